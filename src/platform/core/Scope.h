@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Owner.h"
+#include "platform/core/Ref.h"
 
 namespace kordane {
 
@@ -74,9 +75,6 @@ private:
     std::vector<std::unique_ptr<Owner>> _retired;
     Scope* _outer;
 };
-
-template <class T>
-using Ref = std::shared_ptr<T>;
 
 /// Makes an owner (a node, a playback, a guide step) whose last holder may drop it at any time, even from inside one
 /// of its own handlers.
