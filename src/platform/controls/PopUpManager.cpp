@@ -1,0 +1,32 @@
+#include "platform/controls/PopUpManager.h"
+
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+#include "platform/tween/Tween.h"
+
+namespace kordane {
+namespace {
+
+constexpr double VEIL_ALPHA = 0.6;
+
+} // namespace
+
+void PopUpManager::addPopUp(const Ref<Node>& popUp, bool modal, bool centred) {
+    Stage& stage = Stage::game();
+    if (popUp->disposed()) return;
+    popUp->removeFromParent();
+
+    if (modal) {
+        const auto veil = stage.add<Quad>(stage.size().width, stage.size().height);
+        veil->alpha = VEIL_ALPHA;
+        tween(*veil, 0.2s).from(Prop::Alpha, 0);
+        veil->listen(*popUp, Node::REMOVED_FROM_STAGE, [self = veil.get()] { self->removeFromParent(); });
+    }
+    if (centred) {
+        const Point place = popUp->position() + stage.localBounds().centre() - popUp->bounds().centre();
+        popUp->setPosition(std::round(place.x), std::round(place.y));
+    }
+    stage.addChild(popUp);
+}
+
+} // namespace kordane

@@ -1,0 +1,95 @@
+#include "platform/display/Renderer.h"
+
+#include <utility>
+
+#include <SDL.h>
+
+#include "platform/core/Log.h"
+
+namespace kordane {
+
+struct GpuTexture {
+    /// A page may outlive the window; the renderer must outlive its textures.
+    std::shared_ptr<SDL_Renderer> renderer;
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture{nullptr, SDL_DestroyTexture};
+};
+
+namespace {
+
+SDL_Rect wholePixels(const Rect& rect) {
+    const auto round = [](double value) { return static_cast<int>(std::lround(value)); };
+    return {round(rect.x), round(rect.y), round(rect.right()) - round(rect.x), round(rect.bottom()) - round(rect.y)};
+}
+
+} // namespace
+
+SDL_Texture* Renderer::upload(TexturePage& page) {
+    const bool fromFile = !page._path.empty();
+    if (!page._gpu) {
+        page._gpu = std::make_shared<GpuTexture>();
+        page._gpu->renderer = _renderer;
+        if (!page._pixels) page._pixels = Bitmap::decode(page._path);
+        if (page._pixels && page._pixels->width == page._width && page._pixels->height == page._height) {
+            page._gpu->texture.reset(SDL_CreateTexture(native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                       page._width, page._height));
+        }
+        if (!page._gpu->texture) {
+            reportProblem("the picture {} cannot be shown: {}", page._path, SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(page._gpu->texture.get(), SDL_ScaleModeLinear);
+        page._changed = {0, 0, 1.0 * page._width, 1.0 * page._height};
+    }
+
+    SDL_Texture* texture = page._gpu->texture.get();
+    if (texture && !page._changed.empty()) {
+        const SDL_Rect area = wholePixels(std::exchange(page._changed, {}));
+        SDL_UpdateTexture(texture, &area, page._pixels->at(area.x, area.y), page._width * 4);
+        if (fromFile) page._pixels.reset();
+    }
+    return texture;
+}
+
+void Renderer::render(const DrawList& list) {
+    for (auto first = static_cast<int>(_quadIndices.size() / 6 * 4); std::cmp_less(first, list.vertices.size());
+         first += 4) {
+        _quadIndices.insert(_quadIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+
+    SDL_RenderSetClipRect(native(), nullptr);
+    SDL_SetRenderDrawColor(native(), 0, 0, 0, 255);
+    SDL_RenderClear(native());
+    for (const DrawList::Batch& batch : list.batches) {
+        SDL_Texture* texture = batch.page ? upload(*batch.page) : nullptr;
+        const SDL_Rect clip = wholePixels(batch.clip);
+        if ((batch.page && !texture) || SDL_RectEmpty(&clip)) continue;
+
+        const SDL_BlendMode blend = batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (texture)
+            SDL_SetTextureBlendMode(texture, blend);
+        else
+            SDL_SetRenderDrawBlendMode(native(), blend);
+        SDL_RenderSetClipRect(native(), &clip);
+
+        const Vertex& first = list.vertices[batch.firstVertex];
+        const auto count = static_cast<int>(batch.vertexCount);
+        SDL_RenderGeometryRaw(native(), texture, &first.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&first.rgba), sizeof(Vertex), &first.u, sizeof(Vertex),
+                              count, _quadIndices.data(), count / 4 * 6, sizeof(int));
+    }
+}
+
+void Renderer::present() {
+    SDL_RenderPresent(native());
+}
+
+Bitmap Renderer::readPixels() {
+    Bitmap bitmap;
+    SDL_GetRendererOutputSize(native(), &bitmap.width, &bitmap.height);
+    bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height) * 4);
+    SDL_RenderReadPixels(native(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
+    for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 0xFF;
+    return bitmap;
+}
+
+} // namespace kordane

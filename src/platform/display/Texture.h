@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Census.h"
+#include "platform/display/Geometry.h"
+
+namespace kordane {
+
+/// One sheet of pixels for the graphics card: an atlas, a loose picture or a page of glyphs. The renderer takes the
+/// pixels when it first needs them.
+class TexturePage {
+public:
+    /// A file's pixels; it is decoded on first need unless `decoded` brings them along.
+    TexturePage(std::string path, int width, int height, std::optional<Bitmap> decoded = {});
+
+    /// A blank page that goes on being drawn into.
+    TexturePage(int width, int height);
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+
+    /// Of a blank page: its pixels, of which `area` is about to change.
+    Bitmap& edit(const Rect& area);
+
+private:
+    friend class Renderer;
+
+    std::string _path;
+    int _width;
+    int _height;
+    std::optional<Bitmap> _pixels;
+    Rect _changed;
+    std::shared_ptr<struct GpuTexture> _gpu;
+    Census<TexturePage> _census;
+};
+
+/// A named picture: a region of a page. An empty one has no size and draws nothing.
+struct Texture {
+    std::string name;
+    std::shared_ptr<TexturePage> page;
+    Rect region;      ///< in pixels
+    double scale = 1; ///< pixels to a logical unit
+    Insets slice;     ///< the borders that keep their size when it is stretched, in logical units
+
+    explicit operator bool() const { return page != nullptr; }
+    double width() const { return region.width / scale; }
+    double height() const { return region.height / scale; }
+
+    /// The pixels of a part given in logical units.
+    Rect pixelsOf(const Rect& part) const {
+        return {region.x + part.x * scale, region.y + part.y * scale, part.width * scale, part.height * scale};
+    }
+};
+
+} // namespace kordane

@@ -1,0 +1,161 @@
+#include "platform/text/TextField.h"
+
+#include <limits>
+#include <utility>
+
+#include "platform/display/Painter.h"
+
+namespace kordane {
+namespace {
+
+constexpr double SHRINK_STEP = 0.05;
+constexpr int MOST_SHRINK_STEPS = 9;
+
+/// The share of the free room that lies before the text.
+template <class Align>
+double leadingShare(Align align) {
+    return static_cast<int>(align) / 2.0;
+}
+
+/// Glyphs are cut for a few sizes only, so that a growing or shrinking node does not cut new ones on every frame.
+double glyphZoom(double nodeScale) {
+    return nodeScale < 0.6 ? 0.5 : nodeScale > 1.45 ? 2 : 1;
+}
+
+TextStyle fromTopLeft(TextStyle style, AutoSize autoSize) {
+    style.hAlign = HAlign::Left;
+    style.vAlign = VAlign::Top;
+    style.autoSize = autoSize;
+    return style;
+}
+
+} // namespace
+
+TextField::TextField(double fieldWidth, double fieldHeight, const std::string& text, TextStyle style)
+    : Box(fieldWidth, fieldHeight), _source(text), _style(std::move(style)), _wrapWidth(fieldWidth) {
+    touchable = false;
+    reflow();
+}
+
+void TextField::setText(const std::string& text) {
+    setSource(text, false);
+}
+
+void TextField::setMarkup(const std::string& markup) {
+    setSource(markup, true);
+}
+
+void TextField::setStyle(TextStyle style) {
+    _style = std::move(style);
+    reflow();
+}
+
+void TextField::setColor(Color color) {
+    if (std::exchange(_style.color, color) != color) reflow();
+}
+
+Rect TextField::textBounds() const {
+    return {(size().width - _layout.size.width) * leadingShare(_style.hAlign),
+            (size().height - _layout.size.height) * leadingShare(_style.vAlign), _layout.size.width,
+            _layout.size.height};
+}
+
+void TextField::draw(Painter& painter) {
+    Matrix& matrix = painter.state.matrix;
+    if (_layout.lines.empty() ||
+        matrix.apply(localBounds().unite(textBounds())).intersection(painter.state.clip).empty())
+        return;
+
+    const double pixelScale = painter.pixelScale() * glyphZoom(matrix.scale() / painter.pixelScale());
+    if (pixelScale != _stampScale) stampAll(pixelScale);
+    matrix.tx = std::round(matrix.tx);
+    matrix.ty = std::round(matrix.ty);
+    for (const Stamp& stamp : _stamps) painter.draw(stamp.page, stamp.pixels, stamp.area, stamp.color);
+}
+
+void TextField::resized() {
+    if (_sizingItself) return;
+    _wrapWidth = size().width;
+    reflow();
+}
+
+void TextField::setSource(const std::string& source, bool isMarkup) {
+    if (source == _source && isMarkup == _isMarkup) return;
+    _source = source;
+    _isMarkup = isMarkup;
+    reflow();
+}
+
+void TextField::reflow() {
+    const TextRun base{_isMarkup ? "" : _source, _style.size, _style.color, _style.bold};
+    const std::vector<TextRun> runs = _isMarkup ? parseMarkup(_source, base) : std::vector{base};
+    _text.clear();
+    for (const TextRun& run : runs) _text += run.text;
+
+    const bool growsWide = _style.autoSize == AutoSize::Width || _style.autoSize == AutoSize::Both;
+    const bool growsHigh = _style.autoSize == AutoSize::Height || _style.autoSize == AutoSize::Both;
+    const double maxWidth = growsWide ? std::numeric_limits<double>::infinity() : _wrapWidth;
+    const auto overflows = [&] {
+        return !growsHigh && _layout.lines.size() > 1 && _layout.size.height > size().height + _style.size / 4;
+    };
+    int steps = 0;
+    do {
+        _layout = TextLayout::of(runs, _style.font, maxWidth, 1 - steps * SHRINK_STEP);
+    } while (overflows() && ++steps <= MOST_SHRINK_STEPS);
+    _stampScale = 0;
+
+    _sizingItself = true;
+    setSize(growsWide ? std::ceil(_layout.size.width) : size().width,
+            growsHigh ? std::ceil(_layout.size.height) : size().height);
+    _sizingItself = false;
+}
+
+Point TextField::lineOrigin(const TextLayout::Line& line) const {
+    return {(size().width - line.width) * leadingShare(_style.hAlign), textBounds().y + line.baseline};
+}
+
+void TextField::stampAll(double pixelScale) {
+    _stampScale = pixelScale;
+    _stamps.clear();
+    const bool title = typefaceFor(_style.font, false) == Typeface::Title;
+    if (_style.outline || title) stampGlyphs(_style.outline.value_or(INK));
+    stampGlyphs(std::nullopt);
+
+    if (!_style.underline) return;
+    for (const TextLayout::Line& line : _layout.lines) {
+        const Point origin = lineOrigin(line);
+        _stamps.push_back(
+            {nullptr, {}, {origin.x, origin.y + _style.size / 6, line.width, _style.size / 14}, _style.color});
+    }
+}
+
+void TextField::stampGlyphs(std::optional<Color> outline) {
+    for (const TextLayout::Line& line : _layout.lines) {
+        const Point origin = lineOrigin(line);
+        for (size_t i = line.first; i < line.end; ++i) {
+            const TextLayout::Character& character = _layout.characters[i];
+            if (character.code <= U' ') continue;
+            Fonts::Glyph glyph =
+                Fonts::ins().glyph(character.face, character.code, character.size * _stampScale, outline.has_value());
+            if (!glyph.page) continue;
+
+            const Point pen{std::round((origin.x + character.x) * _stampScale), std::round(origin.y * _stampScale)};
+            const Point corner = (pen + glyph.offset) * (1 / _stampScale);
+            _stamps.push_back(
+                {std::move(glyph.page),
+                 glyph.pixels,
+                 {corner.x, corner.y, glyph.pixels.width / _stampScale, glyph.pixels.height / _stampScale},
+                 outline.value_or(character.color)});
+        }
+    }
+}
+
+Label::Label(const std::string& text, TextStyle style)
+    : TextField(0, 0, text, fromTopLeft(std::move(style), AutoSize::Both)) {}
+
+RichText::RichText(double wrapWidth, const std::string& markup, TextStyle style)
+    : TextField(wrapWidth, 0, "", fromTopLeft(std::move(style), AutoSize::Height)) {
+    setMarkup(markup);
+}
+
+} // namespace kordane

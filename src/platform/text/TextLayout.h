@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/text/Fonts.h"
+#include "platform/text/Markup.h"
+
+namespace kordane {
+
+/// A text broken into lines, in logical units, so the same at every window size.
+struct TextLayout {
+    struct Character {
+        char32_t code;
+        Typeface face;
+        double size;
+        Color color;
+        double advance;
+        double x = 0; ///< from the start of its line
+    };
+
+    struct Line {
+        size_t first;
+        size_t end;
+        double width;
+        double baseline;
+    };
+
+    /// Lines break by the Unicode rules, so that no line begins with a closing mark. `zoom` scales every size.
+    static TextLayout of(const std::vector<TextRun>& runs, std::string_view font, double maxWidth, double zoom = 1);
+
+    std::vector<Character> characters;
+    std::vector<Line> lines;
+    Size size;
+};
+
+} // namespace kordane

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/display/Geometry.h"
+
+namespace kordane {
+
+enum class HAlign { Left, Centre, Right };
+enum class VAlign { Top, Centre, Bottom };
+
+/// Which sides of a text field follow its text.
+enum class AutoSize { None, Width, Height, Both };
+
+inline constexpr Color INK = 0x1B1420;
+
+/// How a text looks. Name only what differs: `{.size = 32, .color = WHITE, .hAlign = HAlign::Left}`.
+struct TextStyle {
+    /// "Verdana" and "MSYahei" are the body face; "TSYT", "Fengyun" and "JutsuFont" the outlined title face.
+    std::string font = "Verdana";
+    double size = 28;
+    Color color = BLACK;
+    bool bold = false;
+    HAlign hAlign = HAlign::Centre;
+    VAlign vAlign = VAlign::Centre;
+    AutoSize autoSize = AutoSize::None;
+    std::optional<Color> outline{};
+    bool underline = false;
+};
+
+} // namespace kordane
