@@ -5,7 +5,6 @@
 #include <utility>
 
 #include <gmock/gmock.h>
-#include <sanitizer/lsan_interface.h>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
@@ -14,6 +13,11 @@
 #include "platform/display/Image.h"
 #include "platform/display/PictureLoader.h"
 #include "platform/text/TextField.h"
+
+// The graphics driver keeps what it sets up in its globals. Unloaded, it would leave all that looking like our leaks.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
 
 namespace kordane {
 namespace {
@@ -219,14 +223,7 @@ void StageDriver::saveScreenshot(const std::string& path) {
 }
 
 Window& StageDriver::window() {
-    if (!_window) {
-#if __has_feature(address_sanitizer)
-        // The graphics driver never frees what it sets up here.
-        const __lsan::ScopedDisabler notOurs;
-#endif
-        _window = std::make_unique<Window>("test", true);
-        _window->render();
-    }
+    if (!_window) _window = std::make_unique<Window>("test", true);
     return *_window;
 }
 
