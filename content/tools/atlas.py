@@ -29,25 +29,27 @@ class Layout:
     places: dict[Sprite, tuple[int, int]]
 
 
-def shelve(sprites, limit):
-    """Tallest first, each on the first shelf that has room for it."""
-    shelves, places, right, bottom = [], {}, 1, 0
-    for sprite in sorted(sprites, key=lambda s: (-s.height, -s.width, s.picture.name)):
+def stack(sprites, limit):
+    """Each in turn, as high up as the pictures before it allow, within `limit` pixels of width."""
+    skyline = [(0, 0)]  # Steps from left to right: where each starts, and how far down it is filled.
+    places, right = {}, 1
+    for sprite in sprites:
         width = sprite.width + 2 * BORDER
-        shelf = next((shelf for shelf in shelves if shelf["x"] + width <= limit), None)
-        if shelf is None:
-            shelf = {"x": 0, "y": bottom}
-            shelves.append(shelf)
-            bottom += sprite.height + 2 * BORDER
-        places[sprite] = (shelf["x"] + BORDER, shelf["y"] + BORDER)
-        shelf["x"] += width
-        right = max(right, shelf["x"])
-    return Layout(right, max(bottom, 1), places)
+        y, x = min((max(depth for start, depth in skyline[index:] if start < x + width), x)
+                   for index, (x, _) in enumerate(skyline) if x == 0 or x + width <= limit)
+        beyond = [depth for start, depth in skyline if start <= x + width][-1]
+        skyline = sorted([step for step in skyline if not x <= step[0] <= x + width]
+                         + [(x, y + sprite.height + 2 * BORDER), (x + width, beyond)])
+        places[sprite] = (x + BORDER, y + BORDER)
+        right = max(right, x + width)
+    return Layout(right, max(1, *(depth for _, depth in skyline)), places)
 
 
 def lay_out(sprites):
     """The smallest layout that fits a texture, or None."""
-    layouts = (shelve(sprites, limit) for limit in range(256, MAX_SIDE + 1, 64))
+    orders = (sorted(sprites, key=lambda s: (-s.height, -s.width, s.picture.name)),
+              sorted(sprites, key=lambda s: (-s.width, -s.height, s.picture.name)))
+    layouts = (stack(order, limit) for order in orders for limit in range(256, MAX_SIDE + 1, 128))
     return min((layout for layout in layouts if max(layout.width, layout.height) <= MAX_SIDE),
                key=lambda layout: layout.width * layout.height, default=None)
 
