@@ -5,7 +5,7 @@ import argparse
 import os
 import re
 import sys
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ProcessPoolExecutor, ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -13,10 +13,12 @@ sys.dont_write_bytecode = True
 
 import atlas
 import contact_sheet
+import sound
 from drawing import Library, SourceError
 from raster import Rasteriser, with_scale
 
 CONTENT = Path(__file__).resolve().parent.parent
+SOUND_WORKERS = 3
 
 
 @dataclass(frozen=True)
@@ -99,7 +101,7 @@ def write_changed(folder, files):
             path.write_bytes(data)
 
 
-def build(options):
+def build_pictures(options):
     rasteriser = Rasteriser(options.out / "picture-cache")
     pictures = [picture for picture in read_pictures(options.content)
                 if re.search(options.sheets or "", f"{picture.group}/{picture.name}")]
@@ -111,6 +113,19 @@ def build(options):
             write_changed(options.out / folder, files)
     if options.sheets is None:
         rasteriser.drop_unused()
+
+
+def build(options):
+    scores = sorted((options.content / "sounds").glob("*.score")) if options.sheets is None else []
+    # Synthesis is pure Python, so it needs processes of its own to run beside the pictures.
+    with ProcessPoolExecutor(SOUND_WORKERS) as pool:
+        jobs = {score: pool.submit(sound.render, score, options.out / "sound-cache") for score in scores}
+        build_pictures(options)
+        for score, job in jobs.items():
+            try:
+                write_changed(options.out / "assets", {f"sound/{score.stem}.mp3": job.result()})
+            except (ValueError, TypeError, ZeroDivisionError) as error:
+                raise SourceError(score, error) from error
 
 
 def main():

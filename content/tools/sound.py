@@ -11,7 +11,6 @@ from dataclasses import dataclass, field
 from pathlib import Path
 
 import instruments
-from drawing import SourceError
 from instruments import INSTRUMENTS, RATE
 
 SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
@@ -145,11 +144,8 @@ def render(path, cache):
     sources = b"".join(Path(source).read_bytes() for source in (path, __file__, instruments.__file__))
     mp3 = cache / f"{path.stem}-{hashlib.sha256(sources).hexdigest()[:16]}.mp3"
     if not mp3.exists():
-        try:
-            score = parse(path.read_text("utf-8"))
-            data = sox(levelled(mix(score), score.level), "-t", "mp3", "-C", "96", "-")
-        except (ValueError, TypeError, ZeroDivisionError) as error:
-            raise SourceError(path, error) from error
+        score = parse(path.read_text("utf-8"))
+        data = sox(levelled(mix(score), score.level), "-t", "mp3", "-C", "96", "-")
         cache.mkdir(parents=True, exist_ok=True)
         for stale in cache.glob(f"{path.stem}-*"):
             stale.unlink()

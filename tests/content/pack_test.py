@@ -41,6 +41,22 @@ class PackTest(unittest.TestCase):
                 self.assertIn("sample.svg", run.stderr)
                 self.assertIn(reason, run.stderr)
 
+    def test_a_bad_score_is_named_with_the_reason(self):
+        cases = {
+            "level=-20\nkazoo | A4": "'kazoo' is none of the instruments",
+            "level=-20\nblock | H4": "'H4'",
+            "level=-20\nblock glide=2 | A4": "'glide'",
+            "loop=8\nblock | A4:3": "does not have four beats",
+        }
+        (self.folder / "sounds").mkdir()
+        for score, reason in cases.items():
+            with self.subTest(reason):
+                (self.folder / "sounds/sample.score").write_text(score, "utf-8")
+                run = self.pack('<svg width="8" height="8"/>')
+                self.assertNotEqual(run.returncode, 0)
+                self.assertIn("sample.score", run.stderr)
+                self.assertIn(reason, run.stderr)
+
     def test_an_atlas_keeps_its_pictures_apart_and_is_the_same_every_time(self):
         source = ('<svg width="{{20 + frame * 14 % 90}}" height="{{20 + frame * 22 % 70}}">'
                   '<frames count="24"/><circle r="{{frame}}"/></svg>')
