@@ -39,7 +39,7 @@ std::shared_ptr<Binding> EventDispatcher::subscribe(EventKey key, std::function<
     return listener;
 }
 
-void EventDispatcher::send(EventKey key, const void* data, bool bubbles) {
+void EventDispatcher::propagate(EventKey key, const void* data, bool bubbles) {
     Event event(*this, data);
     if (!bubbles) return notify(key, event);
 

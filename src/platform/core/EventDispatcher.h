@@ -13,19 +13,19 @@ namespace kordane {
 /// send, and one removed during it is not called.
 class EventDispatcher : public Owner {
 public:
-    void dispatch(EventType<> type) { send(type.key(), nullptr, false); }
+    void dispatch(EventType<> type) { propagate(type.key(), nullptr, false); }
 
     template <class Data>
     void dispatch(EventType<Data> type, const typename EventType<Data>::Value& data) {
-        send(type.key(), &data, false);
+        propagate(type.key(), &data, false);
     }
 
     /// Like `dispatch`, but every ancestor hears it too, innermost first.
-    void bubble(EventType<> type) { send(type.key(), nullptr, true); }
+    void bubble(EventType<> type) { propagate(type.key(), nullptr, true); }
 
     template <class Data>
     void bubble(EventType<Data> type, const typename EventType<Data>::Value& data) {
-        send(type.key(), &data, true);
+        propagate(type.key(), &data, true);
     }
 
     size_t listenerCount() const;
@@ -39,7 +39,7 @@ private:
     class Listener;
 
     std::shared_ptr<Binding> subscribe(EventKey key, std::function<void(Event&)> handler);
-    void send(EventKey key, const void* data, bool bubbles);
+    void propagate(EventKey key, const void* data, bool bubbles);
     void notify(EventKey key, Event& event);
 
     std::vector<std::shared_ptr<Listener>> _listeners;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/core/Scope.h"
+
+namespace kordane {
+
+/// Flags that the hero choosers share with their rows.
+struct ListHelper {
+    static ListHelper& ins() { return Scope::get<ListHelper>(); }
+
+    bool isHeroSelectedReachMax = false; ///< no further material may be ticked
+    bool rebornable = false;             ///< the materials last counted were enough
+};
+
+} // namespace kordane

@@ -1,0 +1,67 @@
+#include "foundation/service/Command.h"
+
+#include "foundation/manager/LoadingManager.h"
+#include "foundation/service/IDefaultFaultHandlUtil.h"
+#include "foundation/service/RemoteResponder.h"
+
+namespace kordane {
+
+/// The responder that the transport holds. A command calls before anyone can own it, so this takes hold afterwards.
+class CommandBase::PendingCall : public IResponder {
+public:
+    explicit PendingCall(CommandBase& command) : _command(command) {}
+
+    void hold() { _hold = _command.shared_from_this(); }
+
+    void result(const amf::Value& data) override {
+        _command.hideLoading();
+        if (!_command.deliver(data)) _command.emptyResult();
+    }
+
+    void fault(const FaultInfo& info) override {
+        _command.hideLoading();
+        _command.fault(info);
+    }
+
+    bool omitDefaultFault() const override { return _command.omitDefaultFault(); }
+
+private:
+    CommandBase& _command;
+    Ref<CommandBase> _hold;
+};
+
+Ref<IResponder> CommandBase::responder() {
+    auto call = _call.lock();
+    if (!call) {
+        _call = call = std::make_shared<PendingCall>(*this);
+        if (!weak_from_this().expired()) call->hold();
+    }
+    return call;
+}
+
+void CommandBase::handOverToCall() {
+    if (const auto call = _call.lock()) {
+        call->hold();
+    } else {
+        hideLoading(); // it found that it has nothing to ask
+    }
+}
+
+void CommandBase::showLoading() {
+    _showsLoading = true;
+    LoadingManager::ins().showDataLoading();
+}
+
+void CommandBase::hideLoading() {
+    if (std::exchange(_showsLoading, false)) LoadingManager::ins().hideDataLoading();
+}
+
+void CommandBase::emptyResult() {
+    RemoteResponder(responder()).fault({});
+}
+
+void CommandBase::defaultFault(const FaultInfo& info) {
+    IDefaultFaultHandlUtil::ins().handleFault(info);
+}
+
+} // namespace kordane

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kordane {
+
+/// Books a payment or a reward into the client's copy of the player record, where an answer tells no new totals.
+class UserInfoUtil {
+public:
+    /// Adds the amount (negative for a payment) to what the `ItemConst` code names, then announces the record.
+    /// A balance stays within 0 and the largest int; experience stops at the full bar until the server raises the
+    /// level.
+    void changeUserInfo(int code, int amount) const;
+};
+
+} // namespace kordane

@@ -1,0 +1,108 @@
+#include "support/wire/ScriptedPeer.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "foundation/vos/VosMap.h"
+#include "platform/amf/Codec.h"
+
+namespace kordane {
+
+namespace {
+
+std::string fullName(const ScriptedPeer::Call& call) {
+    return call.client + "." + call.operation;
+}
+
+bool isCallOf(const ScriptedPeer::Call& call, const std::string& operation) {
+    return call.operation == operation || fullName(call) == operation;
+}
+
+} // namespace
+
+void ScriptedPeer::answer(const std::string& operation, amf::Value value) {
+    answerWith(operation, [value = std::move(value)](const Call&) { return value; });
+}
+
+void ScriptedPeer::answerWith(const std::string& operation, std::function<amf::Value(const Call&)> compute) {
+    _scripts[operation] = [compute = std::move(compute)](const Call& call, const amf::Message& request) {
+        return amf::encodePacket({.messages = {request.result(compute(call))}});
+    };
+}
+
+void ScriptedPeer::fault(const std::string& operation, const std::string& message, const std::string& code) {
+    _scripts[operation] = [=](const Call&, const amf::Message& request) {
+        return amf::encodePacket(
+            {.messages = {request.fault(amf::Value::map({{"code", code}, {"message", message}}))}});
+    };
+}
+
+void ScriptedPeer::respond(const std::string& operation, Response response) {
+    _scripts[operation] = [response = std::move(response)](const Call&, const amf::Message&) { return response; };
+}
+
+void ScriptedPeer::release(const std::string& operation) {
+    _held.erase(operation);
+    deliverWhere([&](const Call& call) { return isCallOf(call, operation); });
+}
+
+void ScriptedPeer::releaseOne(const std::string& operation, size_t index) {
+    size_t seen = 0;
+    deliverWhere([&](const Call& call) { return isCallOf(call, operation) && seen++ == index; });
+    EXPECT_GT(seen, index) << "no such call of " << operation << " is waiting";
+}
+
+std::vector<ScriptedPeer::Call> ScriptedPeer::calls(const std::string& operation) const {
+    std::vector<Call> found;
+    std::ranges::copy_if(_calls, std::back_inserter(found),
+                         [&](const Call& call) { return isCallOf(call, operation); });
+    return found;
+}
+
+std::vector<std::string> ScriptedPeer::operations() const {
+    std::vector<std::string> names;
+    for (const Call& call : _calls) names.push_back(call.operation);
+    return names;
+}
+
+void ScriptedPeer::post(std::string url, std::string contentType, std::string body, Completion completion) {
+    EXPECT_EQ(contentType, amf::CONTENT_TYPE);
+    const amf::Packet packet = amf::decodePacket(body, VosMap::ins());
+    ASSERT_EQ(packet.messages.size(), 1U);
+    const amf::Message& request = packet.messages.front();
+    const size_t point = request.target.find('.');
+    const std::vector<amf::Value> values = request.body.items();
+    ASSERT_FALSE(values.empty()) << request.target << " carries no identity object";
+
+    _calls.push_back({std::move(url),
+                      request.target.substr(0, point),
+                      request.target.substr(point + 1),
+                      values.front(),
+                      {values.begin() + 1, values.end()}});
+    _waiting.push_back({_calls.back(), request, std::move(completion)});
+}
+
+void ScriptedPeer::pump() {
+    deliverWhere([&](const Call& call) { return !_held.contains(call.operation) && !_held.contains(fullName(call)); });
+}
+
+void ScriptedPeer::deliverWhere(const std::function<bool(const Call&)>& chosen) {
+    std::vector<Waiting> due;
+    for (Waiting& each : std::exchange(_waiting, {})) (chosen(each.call) ? due : _waiting).push_back(std::move(each));
+    for (const Waiting& each : due) each.completion(reply(each));
+}
+
+HttpTransport::Response ScriptedPeer::reply(const Waiting& waiting) const {
+    auto script = _scripts.find(fullName(waiting.call));
+    if (script == _scripts.end()) script = _scripts.find(waiting.call.operation);
+    if (script == _scripts.end()) {
+        ADD_FAILURE() << "nothing is scripted for " << fullName(waiting.call);
+        return std::nullopt;
+    }
+    return Script(script->second)(waiting.call, waiting.request); // a copy, since it may replace itself
+}
+
+} // namespace kordane

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/amf/Packet.h"
+#include "platform/net/HttpTransport.h"
+
+namespace kordane {
+
+/// A server played by the test: it answers and faults by operation, through the real codec. Install it with
+/// `Scope::install<HttpTransport, ScriptedPeer>()`. An operation is named "listUserHeros", or
+/// "heroClient.listUserHeros" where two clients share it. Replies arrive with the next `pump`; a call that has no
+/// script fails the test.
+class ScriptedPeer : public HttpTransport {
+public:
+    struct Call {
+        std::string url;
+        std::string client;
+        std::string operation;
+        amf::Value identity;
+        std::vector<amf::Value> args; ///< after the identity object
+    };
+
+    // Each replaces the operation's script, also for calls that are out already.
+    void answer(const std::string& operation, amf::Value value);
+    void answerWith(const std::string& operation, std::function<amf::Value(const Call&)> compute);
+    void fault(const std::string& operation, const std::string& message, const std::string& code = "");
+    /// The HTTP call fails.
+    void fail(const std::string& operation) { respond(operation, std::nullopt); }
+    /// The response is these very bytes.
+    void respond(const std::string& operation, Response response);
+
+    /// Keeps the operation's replies back until `release`.
+    void hold(const std::string& operation) { _held.insert(operation); }
+    /// Delivers the operation's waiting replies at once, oldest first, and holds no further ones.
+    void release(const std::string& operation);
+    /// Delivers only one of them, counted from the oldest that waits.
+    void releaseOne(const std::string& operation, size_t index = 0);
+
+    const std::vector<Call>& calls() const { return _calls; }
+    std::vector<Call> calls(const std::string& operation) const;
+    /// The operations called so far, in order.
+    std::vector<std::string> operations() const;
+    const std::vector<std::string>& gets() const { return _gets; }
+
+    void post(std::string url, std::string contentType, std::string body, Completion completion) override;
+    void get(std::string url) override { _gets.push_back(std::move(url)); }
+    void pump() override;
+    size_t pendingCount() const override { return _waiting.size(); }
+
+private:
+    using Script = std::function<Response(const Call&, const amf::Message& request)>;
+
+    struct Waiting {
+        Call call;
+        amf::Message request;
+        Completion completion;
+    };
+
+    void deliverWhere(const std::function<bool(const Call&)>& chosen);
+    Response reply(const Waiting& waiting) const;
+
+    std::map<std::string, Script> _scripts;
+    std::set<std::string> _held;
+    std::vector<Waiting> _waiting;
+    std::vector<Call> _calls;
+    std::vector<std::string> _gets;
+};
+
+} // namespace kordane
