@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <stdexcept>
 #include <utility>
 
 #include <gmock/gmock.h>
@@ -199,6 +200,13 @@ bool StageDriver::sees(const std::string& part) const {
 
 bool StageDriver::seesPicture(const std::string& name) const {
     return std::ranges::count(pictures(), name) > 0;
+}
+
+Ref<Node> StageDriver::named(const std::string& name) const {
+    const std::vector<Sight> sights = visibleNodes();
+    const auto found = std::ranges::find(sights.rbegin(), sights.rend(), name, &Sight::what);
+    if (found == sights.rend()) throw std::runtime_error("nothing on show is named " + name);
+    return found->node;
 }
 
 std::vector<std::string> StageDriver::takeSounds() {

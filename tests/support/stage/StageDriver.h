@@ -84,6 +84,9 @@ public:
         return found.empty() ? nullptr : found.back();
     }
 
+    /// The topmost visible node of that name. Throws without one.
+    Ref<Node> named(const std::string& name) const;
+
     /// The names of the sounds played since this was last asked.
     std::vector<std::string> takeSounds();
     /// The name of the tune that is playing, if any.

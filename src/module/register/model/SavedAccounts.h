@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "module/register/model/Account.h"
+
+/// The two accounts that the device remembers: the one last used and the quick one. Their e-mails are in the local
+/// record and their passwords in the credential storage. Every change is flushed at once.
+namespace kordane::savedAccounts {
+
+/// Empty unless both of its texts can be had.
+Account last();
+/// Incomplete when there is no quick account; none when there is one whose password cannot be had right now.
+std::optional<Account> quick();
+bool isQuick(const Account& account);
+/// Whether the quick account has been bound to credentials of the player's choice.
+bool hasBinded();
+
+void rememberLogin(const Account& account);
+void rememberQuickRegistration(const Account& account);
+void rememberBind(const Account& account);
+void forget();
+
+} // namespace kordane::savedAccounts
