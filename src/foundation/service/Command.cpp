@@ -1,6 +1,7 @@
 #include "foundation/service/Command.h"
 
 #include "foundation/manager/LoadingManager.h"
+#include "foundation/service/GameServiceLocator.h"
 #include "foundation/service/IDefaultFaultHandlUtil.h"
 #include "foundation/service/RemoteResponder.h"
 
@@ -14,19 +15,25 @@ public:
     void hold() { _hold = _command.shared_from_this(); }
 
     void result(const amf::Value& data) override {
+        if (superseded()) return;
         _command.hideLoading();
         if (!_command.deliver(data)) _command.emptyResult();
     }
 
     void fault(const FaultInfo& info) override {
+        if (superseded()) return;
         _command.hideLoading();
         _command.fault(info);
     }
 
-    bool omitDefaultFault() const override { return _command.omitDefaultFault(); }
+    bool omitDefaultFault() const override { return superseded() || _command.omitDefaultFault(); }
 
 private:
+    /// The player has entered a server since; what an earlier one answers must not mix with its state.
+    bool superseded() const { return _entry != GameServiceLocator::ins().entryCount(); }
+
     CommandBase& _command;
+    int _entry = GameServiceLocator::ins().entryCount();
     Ref<CommandBase> _hold;
 };
 

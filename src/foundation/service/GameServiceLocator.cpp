@@ -12,6 +12,7 @@ GameServiceLocator::GameServiceLocator()
 }
 
 void GameServiceLocator::enterServer(const Server& server) {
+    ++_entryCount;
     destination = server.amfUrl;
     initGameClients();
     ServerParams::ins().setServerId(server.id);

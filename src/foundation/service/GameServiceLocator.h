@@ -18,6 +18,7 @@ public:
 
     /// Points the game clients at the server and names it in the identity object.
     void enterServer(const Server& server);
+    int entryCount() const { return _entryCount; }
 
     std::string domain;      ///< the channel's base address
     std::string destination; ///< the endpoint at which clients are registered next
@@ -27,6 +28,8 @@ private:
     void initServerClient();
     void initGameClients();
     void addGameService(std::string_view id) { addAmfService(id, id, destination); }
+
+    int _entryCount = 0;
 };
 
 } // namespace kordane

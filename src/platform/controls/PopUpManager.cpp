@@ -5,20 +5,15 @@
 #include "platform/tween/Tween.h"
 
 namespace kordane {
-namespace {
 
-constexpr double VEIL_ALPHA = 0.6;
-
-} // namespace
-
-void PopUpManager::addPopUp(const Ref<Node>& popUp, bool modal, bool centred) {
+void PopUpManager::addPopUp(const Ref<Node>& popUp, bool modal, bool centred, double veilAlpha) {
     Stage& stage = Stage::game();
     if (popUp->disposed()) return;
     popUp->removeFromParent();
 
     if (modal) {
         const auto veil = stage.add<Quad>(stage.size().width, stage.size().height);
-        veil->alpha = VEIL_ALPHA;
+        veil->alpha = veilAlpha;
         tween(*veil, 0.2s).from(Prop::Alpha, 0);
         veil->listen(*popUp, Node::REMOVED_FROM_STAGE, [self = veil.get()] { self->removeFromParent(); });
     }

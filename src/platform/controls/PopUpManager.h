@@ -9,7 +9,7 @@ namespace kordane {
 class PopUpManager {
 public:
     /// One that is already shown comes to the top again.
-    static void addPopUp(const Ref<Node>& popUp, bool modal = true, bool centred = true);
+    static void addPopUp(const Ref<Node>& popUp, bool modal = true, bool centred = true, double veilAlpha = 0.6);
     static void removePopUp(Node& popUp) { popUp.removeFromParent(); }
 };
 

@@ -1,0 +1,104 @@
+#include "app/Game.h"
+
+#include <array>
+#include <string>
+
+#include "component/assets/AssetUtil.h"
+#include "component/base/RootManager.h"
+#include "foundation/event/EventBus.h"
+#include "foundation/event/GameEvent.h"
+#include "foundation/manager/LoadingManager.h"
+#include "foundation/model/GlobalVars.h"
+#include "foundation/service/GameServiceLocator.h"
+#include "foundation/utils/GameStatisticsUtil.h"
+#include "module/announcement/controller/NoticeCmds.h"
+#include "module/announcement/views/AlertNoticePanel.h"
+
+namespace kordane {
+namespace {
+
+constexpr std::array INTERFACE_ATLASES{"bg.atf",       "dloading.atf", "equip.atf", "fonts.atf",
+                                       "heroicon.atf", "pveicon.atf",  "uia.png",   "shineFrame.atf"};
+constexpr std::array SOUNDS{"yh",   "vs",      "ay",    "bubble", "click",  "critical", "hide",
+                            "hit",  "show",    "hpup",  "fight",  "earth",  "water",    "fire",
+                            "wind", "thunder", "jutsu", "equip",  "opennew"};
+/// What only the way in and the guide show.
+constexpr std::array NEWCOMER_PICTURES{"serverPanelBg", "posSelected", "guideHand"};
+
+void enqueueAtlas(AssetManager& holder, const std::string& picture) {
+    holder.enqueue(picture);
+    holder.enqueue(picture.substr(0, picture.rfind('.')) + ".xml");
+}
+
+} // namespace
+
+Game::Game() {
+    loadAssets();
+}
+
+void Game::loadAssets() {
+    AssetUtil& assets = AssetUtil::ins();
+    enqueueAtlas(assets.guideAsset, "assets/guide.atf");
+    for (const std::string atlas : INTERFACE_ATLASES) enqueueAtlas(assets.uiAsset, "assets/atlas/" + atlas);
+    for (const std::string sound : SOUNDS) assets.uiAsset.enqueue("assets/sound/" + sound + ".mp3");
+
+    // The guide atlas comes first: the server panel and the hints must not open without it.
+    assets.guideAsset.loadQueue(owned([this, &assets](double guideRatio) {
+        if (guideRatio < 1) return;
+        assets.uiAsset.loadQueue(owned([this](double ratio) {
+            if (ratio == 1) assetsLoaded();
+        }));
+    }));
+}
+
+void Game::assetsLoaded() {
+    Scope::install<Theme>(AssetUtil::ins().uiAsset);
+    _serverChoice = listen(EventBus::ins(), GameEvent::ENTER_GAME, [this](const Ref<Server>& server) {
+        if (server) enterServer(*server);
+    });
+}
+
+void Game::enterServer(const Server& server) {
+    GameServiceLocator::ins().enterServer(server);
+    LoadingManager::ins().showDataLoading();
+    _entry = make<GetInitDataResponder>(
+        owned([this](const amf::Value& initData, bool isNewGuy) { entered(initData, isNewGuy); }), Callback<>());
+}
+
+void Game::entered(const amf::Value& initData, bool isNewGuy) {
+    _serverChoice.cancel();
+    _entry.reset();
+
+    GameModel::ins().setVip(initData["vip"].record<Vip>());
+    GameModel::ins().setUserBase(initData["userBase"].record<UserBase>());
+    GlobalVars::ins().isFirstEnergy = initData["isFirstEnergy"].toInt();
+    GlobalVars::ins().appkey = initData["google_play_pay_rsa_key"].toText();
+
+    LoadingManager::ins().hideDataLoading();
+    AssetUtil::ins().uiAsset.removeTexture("enterBtnTexture");
+    if (!isNewGuy) welcomeBack();
+}
+
+void Game::welcomeBack() {
+    buildFrame();
+    for (const char* picture : NEWCOMER_PICTURES) AssetUtil::ins().guideAsset.removeTexture(picture);
+
+    send<GetAlertNoticeCmd>(owned([](const RefList<AlertNotice>& notices) {
+        if (notices.empty()) return;
+        const auto panel = make<AlertNoticePanel>();
+        panel->showDailyLogins(notices);
+        panel->open(80);
+    }));
+    GameStatisticsUtil::ins().setUserId(numberText(GameModel::ins().userBase()->userId));
+    GameStatisticsUtil::ins().sendInitStatistics("znshowhome");
+}
+
+void Game::buildFrame() {
+    if (_frame) return;
+    _frame = add<GameFrame>();
+    // The views just built have not heard of the player yet.
+    GameModel::ins().updateUserBase();
+    RootManager::showTopIcon();
+}
+
+} // namespace kordane

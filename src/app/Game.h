@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/GameFrame.h"
+#include "foundation/vos/model/Server.h"
+#include "module/main/controller/GetInitDataResponder.h"
+
+namespace kordane {
+
+/// The root of the game stage. It loads the assets, enters the server that the player picks, and then takes one of
+/// two roads: straight to the home, or through the new-player guide.
+class Game : public Node {
+public:
+    Game();
+
+private:
+    void loadAssets();
+    void assetsLoaded();
+    void enterServer(const Server& server);
+    void entered(const amf::Value& initData, bool isNewGuy);
+    void welcomeBack();
+    void buildFrame();
+
+    Ref<GetInitDataResponder> _entry;
+    Handle _serverChoice;
+    Ref<GameFrame> _frame;
+};
+
+} // namespace kordane

@@ -1,0 +1,65 @@
+#include "app/GameFrame.h"
+
+#include "component/assets/SoundManager.h"
+#include "foundation/event/EventBus.h"
+#include "foundation/event/GameEvent.h"
+#include "foundation/manager/TimerManager.h"
+#include "foundation/model/GlobalVars.h"
+#include "module/announcement/views/AnnouncementBar.h"
+#include "module/friend/controller/FriendLoadCmds.h"
+#include "module/main/views/HomeContainer.h"
+#include "module/storage/views/StoragePanel.h"
+#include "platform/device/Device.h"
+#include "platform/display/Stage.h"
+#include "platform/storage/LocalRecord.h"
+
+namespace kordane {
+
+GameFrame::GameFrame() {
+    const auto background = addAt({0, 38});
+    background->add<Image>(uiTexture("mainBg"))->setScale(2);
+    background->opaque = true;
+    background->flatten();
+    add<AnnouncementBar>();
+    _navigator = addAt<ScreenNavigator>({0, 40});
+    _cb = addAt<Controllbar>({0, Stage::game().size().height - Controllbar::HEIGHT});
+
+    addScreens();
+    _navigator->showScreen(ScreenConst::ins().currentScreen = ScreenConst::SCREEN_HOME);
+    listen(EventBus::ins(), GameEvent::CHANGE_SCREEN,
+           [this](std::string_view screenId) { changeScreenHandler(screenId); });
+    answerPopUpRequests();
+
+    TimerManager::regPollEventHandler(*this, 1min, [this] {
+        send<GetFriendRequestCount>(owned([this](int waiting) {
+            if (waiting > 1) _cb->attenFriends();
+        }));
+    });
+
+    GlobalVars::ins().muteMusic = LocalRecord::ins().getBool("muteMusic").value_or(false);
+    GlobalVars::ins().muteSound = LocalRecord::ins().getBool("muteSound").value_or(false);
+    _music = make<BackgroundMusic>();
+    listen(Device::ins(), Device::DEACTIVATE, [] { Device::ins().keepAwake = false; });
+    listen(Device::ins(), Device::ACTIVATE, [] { Device::ins().keepAwake = true; });
+}
+
+void GameFrame::addScreens() {
+    addKept<HomeContainer>(ScreenConst::SCREEN_HOME);
+}
+
+void GameFrame::answerPopUpRequests() {
+    listen(*_navigator, GameEvent::SHOW_STORAGE_PANEL, [] { make<StoragePanel>()->open(40); });
+}
+
+void GameFrame::changeScreenHandler(std::string_view screenId) {
+    const bool back = screenId == ScreenConst::BACK;
+    if (!back) _history.visit(screenId);
+    const std::string shown(back ? _history.back() : screenId);
+
+    ScreenConst::ins().currentScreen = shown;
+    _navigator->showScreen(shown);
+    _music->setInBattle(shown == ScreenConst::SCREEN_FIGHT);
+    SoundManager::playSound("show");
+}
+
+} // namespace kordane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "component/base/BasePanel.h"
+#include "component/base/VContainer.h"
+#include "foundation/vos/dic/AlertNotice.h"
+
+namespace kordane {
+
+/// The long notices that greet a returning player.
+class AlertNoticePanel : public BasePanel {
+public:
+    AlertNoticePanel();
+
+    void showDailyLogins(const RefList<AlertNotice>& notices);
+
+private:
+    Ref<VContainer> _container;
+};
+
+} // namespace kordane

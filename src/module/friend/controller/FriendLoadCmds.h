@@ -1,0 +1,41 @@
+#pragma once
+
+#include "foundation/service/EntryLoad.h"
+#include "foundation/service/QuietCommand.h"
+#include "foundation/vos/bean/UserDTO.h"
+
+namespace kordane {
+
+/// Loads the friend list, and then sees to it that there are partners to offer.
+class GetFriendsCmd : public EntryLoad<RefList<UserDTO>> {
+public:
+    explicit GetFriendsCmd(Callback<> loaded = {}, Callback<const FaultInfo&> failed = {});
+
+private:
+    void result(RefList<UserDTO> friends) override;
+};
+
+/// Gives the partner offer: at once if the pool at hand suffices, else after asking for more players.
+class GetPartnersCmd : public QuietCommand<amf::Value> {
+public:
+    explicit GetPartnersCmd(Callback<RefList<UserDTO>> callBack = {});
+
+private:
+    void result(amf::Value answer) override;
+    void emptyResult() override { result({}); }
+
+    Callback<RefList<UserDTO>> _callBack;
+};
+
+/// Asks how many friend requests are waiting.
+class GetFriendRequestCount : public QuietCommand<int> {
+public:
+    explicit GetFriendRequestCount(Callback<int> callBack = {});
+
+private:
+    void result(int count) override { _callBack(count); }
+
+    Callback<int> _callBack;
+};
+
+} // namespace kordane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <utility>
+
+#include "foundation/model/GameModel.h"
+#include "foundation/service/EntryLoad.h"
+#include "foundation/service/QuietCommand.h"
+#include "module/hero/service/HeroDelegate.h"
+
+namespace kordane {
+
+/// Loads all the player's heroes.
+class GetUserHeroInitDataCmd : public EntryLoad<RefList<UserHero>> {
+public:
+    GetUserHeroInitDataCmd(Callback<> loaded, Callback<const FaultInfo&> failed)
+        : EntryLoad(std::move(loaded), std::move(failed)) {
+        HeroDelegate(*this).listUserHeros(HeroDelegate::ALL_STARS);
+    }
+
+private:
+    void result(RefList<UserHero> heros) override {
+        GameModel::ins().initAllHeros(std::move(heros));
+        _loaded();
+    }
+};
+
+/// Loads the player's souls.
+class GetUserSoulCmd : public QuietCommand<RefList<UserSoul>> {
+public:
+    GetUserSoulCmd() { HeroDelegate(*this).listUserSoul(); }
+
+private:
+    void result(RefList<UserSoul> souls) override { GameModel::ins().setSouls(std::move(souls)); }
+};
+
+/// Fetches the line-up of another player.
+class ListUserHerosUsedCmd : public QuietCommand<RefList<UserHero>> {
+public:
+    ListUserHerosUsedCmd(Number userId, Callback<RefList<UserHero>> callBack) : _callBack(std::move(callBack)) {
+        showLoading();
+        HeroDelegate(*this).listUserHerosUsed(userId);
+    }
+
+private:
+    void result(RefList<UserHero> heros) override { _callBack(std::move(heros)); }
+
+    Callback<RefList<UserHero>> _callBack;
+};
+
+} // namespace kordane

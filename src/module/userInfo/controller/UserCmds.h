@@ -1,0 +1,58 @@
+#pragma once
+
+#include <utility>
+
+#include "foundation/manager/TimerManager.h"
+#include "foundation/model/GameModel.h"
+#include "foundation/service/QuietCommand.h"
+#include "module/userInfo/service/UserDelegate.h"
+
+namespace kordane {
+
+/// Asks for the energy that is due. The answer also sets the game clock right.
+class RecoverEnergyCmd : public QuietCommand<amf::Value> {
+public:
+    explicit RecoverEnergyCmd(Callback<Ref<UserBase>> callBack = {}) : _callBack(std::move(callBack)) {
+        UserDelegate(*this).recoverEnergy();
+    }
+
+private:
+    void result(amf::Value answer) override {
+        const auto user = answer["userBase"].record<UserBase>();
+        if (!user) return;
+        TimerManager::adjustCurrentMs(answer["serverTime"].toNumber());
+        GameModel::ins().setUserBase(user);
+        _callBack(user);
+    }
+
+    Callback<Ref<UserBase>> _callBack;
+};
+
+/// Fetches the player's counters.
+class GetUserInfoCmd : public Command<amf::Value> {
+public:
+    explicit GetUserInfoCmd(Callback<amf::Value> callBack = {}) : _callBack(std::move(callBack)) {
+        UserDelegate(*this).getUserInfo();
+    }
+
+private:
+    void result(amf::Value answer) override {
+        GameModel::ins().userRelateInfo = answer["userRelateInfo"].record<UserRelateInfo>();
+        _callBack(answer);
+    }
+
+    void emptyResult() override {}
+
+    Callback<amf::Value> _callBack;
+};
+
+/// Tells the server that the hint about free energy has been given.
+class SaveIsFirstEnergyCmd : public Command<void> {
+public:
+    SaveIsFirstEnergyCmd() { UserDelegate(*this).saveIsFirstEnergy(); }
+
+private:
+    void result() override {}
+};
+
+} // namespace kordane

@@ -1,0 +1,51 @@
+#include "module/userInfo/views/EnergyCountdown.h"
+
+#include <utility>
+
+#include "foundation/model/GlobalVars.h"
+#include "foundation/utils/GUtil.h"
+#include "module/userInfo/controller/UserCmds.h"
+#include "platform/core/Timers.h"
+
+namespace kordane {
+
+int maxEnergy() {
+    const auto& level = GlobalVars::ins().curLevel;
+    return level ? level->energy : 0;
+}
+
+EnergyCountdown::EnergyCountdown(std::string prefix, const TextStyle& style)
+    : Label("", style), _prefix(std::move(prefix)) {
+    visible = false;
+    listen(*this, ADDED_TO_STAGE, [this] { showTimeLeft(); });
+}
+
+void EnergyCountdown::plan(const UserBase& user) {
+    constexpr Number MS_PER_POINT = 300'000;
+    if (std::exchange(_energy, user.energy) == user.energy) return;
+
+    const Number missing = static_cast<Number>(maxEnergy()) - user.energy;
+    _nextPointAt = user.lastEnergyTime + MS_PER_POINT;
+    _fullAt = user.lastEnergyTime + missing * MS_PER_POINT;
+    visible = missing > 0;
+    if (!visible) return _ticker.cancel();
+
+    if (!_ticker.active()) _ticker = setInterval(*this, 1s, [this] { tick(); });
+    showTimeLeft();
+}
+
+void EnergyCountdown::tick() {
+    if (!stage()) return;
+    const Number now = TimerManager::currentTimeMs();
+    if (now >= _nextPointAt) {
+        if (now >= _fullAt) _ticker.cancel();
+        send<RecoverEnergyCmd>();
+    }
+    showTimeLeft();
+}
+
+void EnergyCountdown::showTimeLeft() {
+    setText(_prefix + GUtil::timeTransUtil().getCountDownStr(_fullAt - TimerManager::currentTimeMs()));
+}
+
+} // namespace kordane
