@@ -1,0 +1,86 @@
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <iostream>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "localserver/host/GameServer.h"
+#include "localserver/host/HttpHost.h"
+#include "localserver/rules/NewPlayers.h"
+
+using namespace kordane::localserver;
+
+namespace {
+
+constexpr int DEFAULT_PORT = 8787;
+
+int64_t systemTimeMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int64_t systemUtcOffsetMs() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_gmtoff * SECOND_MS;
+}
+
+/// An account that is there already keeps its password and its progress.
+void addDemo(GameServer& game, const std::string& credentials) {
+    const size_t colon = credentials.find(':');
+    if (colon == std::string::npos) throw std::runtime_error("--demo takes EMAIL:PASSWORD");
+    game.transact(0, [&](Call& call) {
+        const std::string email = credentials.substr(0, colon);
+        if (call.database.account(email)) return;
+        call.userId = addAccount(call, email, credentials.substr(colon + 1));
+        prepareDemoPlayer(call);
+    });
+}
+
+void serveUntilStopped(GameServer& game, int port) {
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr); // before the host's threads, which inherit it
+
+    const HttpHost host(game, port);
+    std::cout << "listening on " + host.url() + "\n" << std::flush;
+    int received = 0;
+    sigwait(&stops, &received);
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    Settings settings;
+    settings.dataFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    settings.seed = std::random_device()();
+    settings.nowMs = systemTimeMs;
+    settings.utcOffsetMs = systemUtcOffsetMs();
+    settings.log = [](const std::string& line) { std::cout << line + "\n" << std::flush; };
+    int port = DEFAULT_PORT;
+    std::vector<std::string> demos;
+
+    CLI::App options("A stand-in for Kordane's game server, on this machine only.");
+    options.add_option("--port", port, "Port to listen on; 0 is any free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    options
+        .add_option("--db", settings.databaseFile,
+                    "SQLite file to keep the players in; without it they are lost at the end")
+        ->type_name("FILE");
+    options.add_option("--seed", settings.seed, "Makes draws and fights repeatable");
+    options.add_option("--demo", demos, "Adds a well-stocked player past the guide")->type_name("EMAIL:PASSWORD");
+    CLI11_PARSE(options, argc, argv);
+
+    GameServer game(settings);
+    for (const std::string& credentials : demos) addDemo(game, credentials);
+    serveUntilStopped(game, port);
+} catch (const std::exception& error) {
+    std::cerr << "kordane-server: " << error.what() << '\n';
+    return 1;
+}

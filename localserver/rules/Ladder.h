@@ -1,0 +1,25 @@
+#pragma once
+
+#include "localserver/rules/Call.h"
+
+namespace kordane::localserver {
+
+/// The arena's ranks, from 1. The computer players fill them at first; a newcomer joins at the bottom.
+class Ladder {
+public:
+    explicit Ladder(Call& call);
+
+    int size() const { return static_cast<int>(_userIds.size()); }
+    int userAt(int rank) const { return _userIds.at(rank - 1); }
+    /// 0 for a player who has not joined.
+    int rankOf(int userId) const;
+    /// Gives the player's rank.
+    int join(int userId);
+    void swap(int rank, int otherRank);
+
+private:
+    Database& _database;
+    std::vector<int> _userIds;
+};
+
+} // namespace kordane::localserver
