@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "component/assets/AssetUtil.h"
 #include "component/base/RootManager.h"
@@ -32,7 +33,7 @@ void enqueueAtlas(AssetManager& holder, const std::string& picture) {
 
 } // namespace
 
-Game::Game() {
+Game::Game() : _initScreen(add<InitScreen>()) {
     loadAssets();
 }
 
@@ -46,6 +47,7 @@ void Game::loadAssets() {
     assets.guideAsset.loadQueue(owned([this, &assets](double guideRatio) {
         if (guideRatio < 1) return;
         assets.uiAsset.loadQueue(owned([this](double ratio) {
+            _initScreen->showProgress(ratio);
             if (ratio == 1) assetsLoaded();
         }));
     }));
@@ -56,18 +58,21 @@ void Game::assetsLoaded() {
     _serverChoice = listen(EventBus::ins(), GameEvent::ENTER_GAME, [this](const Ref<Server>& server) {
         if (server) enterServer(*server);
     });
+    _initScreen->requestServers();
 }
 
 void Game::enterServer(const Server& server) {
     GameServiceLocator::ins().enterServer(server);
     LoadingManager::ins().showDataLoading();
     _entry = make<GetInitDataResponder>(
-        owned([this](const amf::Value& initData, bool isNewGuy) { entered(initData, isNewGuy); }), Callback<>());
+        owned([this](const amf::Value& initData, bool isNewGuy) { entered(initData, isNewGuy); }),
+        _initScreen->owned([this] { _initScreen->allowEntry(); }));
 }
 
 void Game::entered(const amf::Value& initData, bool isNewGuy) {
     _serverChoice.cancel();
     _entry.reset();
+    std::exchange(_initScreen, nullptr)->removeFromParent();
 
     GameModel::ins().setVip(initData["vip"].record<Vip>());
     GameModel::ins().setUserBase(initData["userBase"].record<UserBase>());

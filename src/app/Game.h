@@ -3,6 +3,7 @@
 #include "app/GameFrame.h"
 #include "foundation/vos/model/Server.h"
 #include "module/main/controller/GetInitDataResponder.h"
+#include "module/register/views/InitScreen.h"
 
 namespace kordane {
 
@@ -20,6 +21,7 @@ private:
     void welcomeBack();
     void buildFrame();
 
+    Ref<InitScreen> _initScreen;
     Ref<GetInitDataResponder> _entry;
     Handle _serverChoice;
     Ref<GameFrame> _frame;

@@ -27,7 +27,7 @@ Kordane::Kordane() {
     Node& login = *add<LoginFlow>();
     listen(login, LoginFlow::LOGGED_IN, [this, &login] {
         login.removeFromParent();
-        startGame();
+        showLogin();
     });
 
     const PlatformInfo& channel = *GlobalVars::ins().currentPlatform;
@@ -45,6 +45,14 @@ void Kordane::installServices() {
     Scope::install<LoadingManager, LoadingOverlay>();
     Scope::install<IDefaultFaultHandlUtil, DefaultFaultHandlUtil>();
     Scope::install<IBalanceAlert, BalanceAlert>();
+}
+
+void Kordane::showLogin() {
+    const auto login = add<LoginFlow>();
+    listen(*login, LoginFlow::LOGGED_IN, [this, &done = *login] {
+        done.removeFromParent();
+        startGame();
+    });
 }
 
 void Kordane::startGame() {

@@ -12,6 +12,7 @@ public:
 
 private:
     void installServices();
+    void showLogin();
     void startGame();
     void showTopFrame();
 
