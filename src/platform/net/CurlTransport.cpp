@@ -18,6 +18,7 @@ public:
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
         set(CURLOPT_NOSIGNAL, 1L);
+        if (url.starts_with("http://127.0.0.1:")) set(CURLOPT_PROXY, ""); // no proxy can reach the local server
         // On a reused connection that turns out dead, curl would send the request again; a purchase must go once.
         set(CURLOPT_FORBID_REUSE, 1L);
         set(CURLOPT_WRITEFUNCTION, &Request::receive);

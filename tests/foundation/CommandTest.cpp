@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+#include "foundation/consts/Settings.h"
+#include "foundation/manager/LoadingManager.h"
+#include "foundation/service/GameServiceLocator.h"
+#include "foundation/service/IDefaultFaultHandlUtil.h"
+#include "foundation/service/ServerParams.h"
+#include "foundation/service/ServiceDelegate.h"
+#include "foundation/utils/GameStatisticsUtil.h"
+#include "foundation/vos/Records.h"
+#include "platform/core/Clock.h"
+#include "support/wire/ScriptedPeer.h"
+
+namespace kordane {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Lines = std::vector<std::string>;
+
+struct FakeOverlay : LoadingManager {
+    void showDataLoading(double /*maskAlpha*/) override { shown = true; }
+    void hideDataLoading() override { shown = false; }
+
+    bool shown = false;
+};
+
+struct FakeFaultHandler : IDefaultFaultHandlUtil {
+    void handleFault(const FaultInfo& info) override {
+        tips.push_back(faultText(info));
+        LoadingManager::ins().hideDataLoading();
+    }
+
+    Lines tips;
+};
+
+class ProbeDelegate : public ServiceDelegate {
+public:
+    ProbeDelegate(std::string_view client, CommandBase& command) : ServiceDelegate(client, command) {}
+
+    void probe() { call("probe"); }
+    void save(const std::vector<Embattle>& lineUp, bool keep) { call("save", lineUp, keep); }
+};
+
+/// Notes what it hears.
+template <class Answer>
+class ProbeCmd : public Command<Answer> {
+public:
+    explicit ProbeCmd(Lines& heard, bool ownFaults = false, std::string_view client = ClientConst::HERO)
+        : _heard(heard), _ownFaults(ownFaults) {
+        this->showLoading();
+        ProbeDelegate(client, *this).probe();
+    }
+
+private:
+    void result(Answer /*answer*/) override { _heard.emplace_back("result"); }
+    bool omitDefaultFault() const override { return _ownFaults; }
+    void fault(const FaultInfo& info) override {
+        _heard.push_back(info.code + "|" + info.message + (info.callFailed ? "|failed" : ""));
+    }
+
+    Lines& _heard;
+    bool _ownFaults;
+};
+
+class SaveCmd : public Command<void> {
+public:
+    explicit SaveCmd(Callback<> onSaved, Ref<int> saves = std::make_shared<int>())
+        : _onSaved(std::move(onSaved)), _saves(std::move(saves)) {
+        showLoading();
+        ProbeDelegate(ClientConst::HERO, *this).save({{.userId = 5, .position = 7}}, true);
+    }
+
+private:
+    void result() override {
+        ++*_saves;
+        _onSaved();
+    }
+
+    Callback<> _onSaved;
+    Ref<int> _saves;
+};
+
+class Commands : public testing::Test {
+protected:
+    Commands() {
+        Settings::ins().useServer("http://login/");
+        GameServiceLocator::ins().enterServer({.id = 3, .amfUrl = "http://game/amf"});
+    }
+
+    template <class Answer>
+    bool accepts(const amf::Value& answer) {
+        peer.answer("probe", answer);
+        heard.clear();
+        faults.tips.clear();
+        send<ProbeCmd<Answer>>(heard);
+        peer.pump();
+        EXPECT_FALSE(overlay.shown);
+        EXPECT_EQ(faults.tips, heard.empty() ? Lines{"service error"} : Lines{});
+        return !heard.empty();
+    }
+
+    Lines heard;
+    Scope scope;
+    ScriptedPeer& peer = Scope::install<HttpTransport, ScriptedPeer>();
+    FakeOverlay& overlay = Scope::install<LoadingManager, FakeOverlay>();
+    FakeFaultHandler& faults = Scope::install<IDefaultFaultHandlUtil, FakeFaultHandler>();
+};
+
+TEST_F(Commands, GoToTheirClientsEndpointWithTheCurrentIdentityFirst) {
+    send<ProbeCmd<bool>>(heard, false, ClientConst::COMMON);
+    ServerParams::ins().setUserId("700123");
+    send<SaveCmd>(Callback<>());
+
+    const ScriptedPeer::Call login = peer.calls("commonClient.probe").at(0);
+    EXPECT_EQ(login.url, "http://login/a/app/game/ms/amf");
+    EXPECT_THAT(login.args, IsEmpty());
+    Lines identity;
+    for (const amf::Member& each : login.identity.asObject()->members)
+        identity.push_back(each.name + "=" + each.value.toText());
+    EXPECT_THAT(identity, ElementsAre("vl_debug=0", "vl_platform=100", "vl_locale=zh_CN", "vl_server_id=3",
+                                      "vl_device=android", "vl_source_id=100000021"));
+
+    const ScriptedPeer::Call save = peer.calls("heroClient.save").at(0);
+    EXPECT_EQ(save.url, "http://game/amf");
+    EXPECT_EQ(save.identity["vl_userid"].toText(), "700123");
+    ASSERT_EQ(save.args.size(), 2U);
+    EXPECT_EQ(save.args[0].list<Embattle>().at(0)->position, 7);
+    EXPECT_FALSE(isSet(save.args[0][0]["userHeroId"].toNumber()));
+}
+
+TEST_F(Commands, FaultsReachEitherTheCommandOrTheDefaultHandler) {
+    for (const bool ownFaults : {true, false}) {
+        const auto call = [&] {
+            send<ProbeCmd<int>>(heard, ownFaults);
+            EXPECT_TRUE(overlay.shown);
+            peer.pump();
+            EXPECT_FALSE(overlay.shown);
+        };
+        peer.fault("probe", "Error:精力不足:at line 3", "103");
+        call();
+        peer.fail("probe");
+        call();
+        peer.answer("probe", nullptr);
+        call();
+    }
+    EXPECT_THAT(heard, ElementsAre("103|Error:精力不足:at line 3", "|网络不给力+.+|failed", "|"));
+    EXPECT_THAT(faults.tips, ElementsAre("精力不足", "网络不给力+.+", "service error"));
+}
+
+TEST_F(Commands, AnAnswerOfTheWrongTypeIsAFault) {
+    EXPECT_TRUE(accepts<Ref<UserHero>>(UserHero{}));
+    EXPECT_FALSE(accepts<Ref<UserHero>>(UserSoul{}));
+    EXPECT_TRUE(accepts<RefList<UserHero>>(nullptr));
+    EXPECT_FALSE(accepts<RefList<UserHero>>("junk"));
+    EXPECT_TRUE(accepts<amf::Value>(amf::Value::map()));
+    EXPECT_FALSE(accepts<amf::Value>(nullptr));
+    EXPECT_FALSE(accepts<amf::Value>(7));
+    EXPECT_TRUE(accepts<int>(0));
+    EXPECT_TRUE(accepts<std::string>(700123));
+    EXPECT_FALSE(accepts<std::string>(""));
+}
+
+TEST_F(Commands, OutliveTheirViewAndEndWithTheirAnswer) {
+    const auto saves = std::make_shared<int>();
+    peer.answer("save", nullptr);
+    peer.hold("save");
+    Owner stays;
+    send<SaveCmd>(Owner().owned([&] { heard.emplace_back("gone"); }), saves);
+    send<SaveCmd>(stays.owned([&] { heard.emplace_back("stays"); }), saves);
+    peer.pump();
+    EXPECT_EQ(saves.use_count(), 3);
+
+    peer.releaseOne("save", 1);
+    peer.release("save");
+    EXPECT_EQ(*saves, 2);
+    EXPECT_EQ(saves.use_count(), 1);
+    EXPECT_THAT(heard, ElementsAre("stays"));
+}
+
+TEST_F(Commands, TheOverlayOfACallMadeFromAnAnswerStaysUp) {
+    peer.answer("save", nullptr);
+    Owner view;
+    send<SaveCmd>(view.owned([] { send<SaveCmd>(Callback<>()); }));
+    peer.pump();
+    EXPECT_TRUE(overlay.shown);
+    peer.pump();
+    EXPECT_FALSE(overlay.shown);
+}
+
+TEST(FaultText, IsThePieceAfterTheFirstColonWhereThereIsOne) {
+    const std::pair<const char*, const char*> cases[] = {{"a:b", "b"},     {"a:b:c", "b"},     {"a:", "a:"},
+                                                         {"a::c", "a::c"}, {"plain", "plain"}, {"", "service error"}};
+    for (const auto& [message, text] : cases) EXPECT_EQ(faultText({.message = message}), text);
+}
+
+TEST_F(Commands, PingsKeepTheirFieldsWhateverTheyCarry) {
+    auto& clock = Scope::install<Clock, ManualClock>(1000);
+    GameStatisticsUtil& statistics = GameStatisticsUtil::ins();
+    statistics.initStatistics("null", "AndroidQX", Settings::ins().pingUrl);
+    statistics.sendInitStatistics("unsent");
+    statistics.enabledPing = true;
+    statistics.sendInitStatistics("zninit");
+    statistics.setUserId("7");
+    statistics.sendInitStatistics("znregFail a#", "错&userId=1");
+    statistics.stepCurrentTime = 1000;
+    clock.advanceMs(250);
+    statistics.sendGuideStatistics("step", "2");
+
+    const std::string head = "http://login/ping.gif?userId=";
+    EXPECT_THAT(
+        peer.gets(),
+        ElementsAre(
+            head + "null&platform=AndroidQX&category=initCategory&event=zninit&value=1000",
+            head + "7&platform=AndroidQX&category=initCategory&event=znregFail%20a%23&value=%E9%94%99%26userId%3D1",
+            head + "7&platform=AndroidQX&category=guideGetegory&event=step&value=2&time=250"));
+}
+
+} // namespace
+
+} // namespace kordane

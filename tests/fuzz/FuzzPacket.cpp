@@ -1,0 +1,29 @@
+#include <cstdint>
+
+#include "foundation/vos/VosMap.h"
+#include "platform/amf/Codec.h"
+
+namespace kordane {
+
+namespace {
+
+/// Any bytes give a packet or an error, and whatever the encoder writes, the decoder takes.
+void fuzzPacket(std::string_view bytes) {
+    std::string encoded;
+    try {
+        encoded = amf::encodePacket(amf::decodePacket(bytes, VosMap::ins()), amf::References::AcrossArguments);
+    } catch (const amf::Error&) {
+        return;
+    }
+    amf::decodePacket(encoded, VosMap::ins());
+}
+
+} // namespace
+
+// NOLINTNEXTLINE(readability-identifier-naming): libFuzzer's entry point
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzPacket({reinterpret_cast<const char*>(data), size});
+    return 0;
+}
+
+} // namespace kordane

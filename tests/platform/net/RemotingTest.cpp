@@ -1,0 +1,126 @@
+#include <atomic>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "foundation/vos/VosMap.h"
+#include "platform/amf/Codec.h"
+#include "platform/core/Time.h"
+#include "platform/net/CurlTransport.h"
+#include "platform/net/RemotingConnection.h"
+
+namespace kordane {
+
+namespace {
+
+using Status = RemoteReply::Status;
+
+/// Calls over real HTTP to a server on the loopback interface.
+class Remoting : public testing::Test {
+protected:
+    Remoting() {
+        serve("/echo", 200, [](const amf::Message& call) { return packetOf(call.result(call.body)); });
+        serve("/fault", 200, [](const amf::Message& call) {
+            return packetOf(call.fault(amf::Value::map({{"code", "103"}})));
+        });
+        serve("/error-status", 500, [](const amf::Message& call) { return packetOf(call.result(1)); });
+        serve("/no-reply", 200, [](const amf::Message& call) { return packetOf(call); });
+        serve("/not-amf", 200, [](const amf::Message&) { return "<html>"; });
+        serve("/oversized", 200,
+              [](const amf::Message& call) { return packetOf(call.result(1)) + std::string(amf::MAX_BYTES, 0); });
+        server.Get("/ping.gif", [this](const httplib::Request& request, httplib::Response&) {
+            pinged = request.get_param_value("event") == "a&b";
+        });
+        base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        serving = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+
+    ~Remoting() override { stopServer(); }
+
+    static std::string packetOf(const amf::Message& message) { return amf::encodePacket({.messages = {message}}); }
+
+    void serve(const std::string& path, int status, const std::function<std::string(const amf::Message&)>& reply) {
+        server.Post(path, [=](const httplib::Request& request, httplib::Response& response) {
+            response.status = request.get_header_value("Content-Type") == amf::CONTENT_TYPE ? status : 415;
+            response.set_content(reply(amf::decodePacket(request.body).messages.at(0)), amf::CONTENT_TYPE);
+        });
+    }
+
+    void stopServer() {
+        server.stop();
+        if (serving.joinable()) serving.join();
+    }
+
+    void settle() {
+        for (transport.pump(); transport.pendingCount() > 0; transport.pump()) transport.waitForActivity(100ms);
+    }
+
+    RemoteReply call(const std::string& url) {
+        std::vector<RemoteReply> replies;
+        RemotingConnection(url, VosMap::ins()).call("client.operation", {"忍者", 7}, [&](const RemoteReply& reply) {
+            replies.push_back(reply);
+        });
+        EXPECT_TRUE(replies.empty()) << "a reply came before the pump";
+        settle();
+        EXPECT_EQ(replies.size(), 1U);
+        return replies.at(0);
+    }
+
+    Scope scope;
+    CurlTransport& transport = Scope::install<HttpTransport, CurlTransport>();
+    httplib::Server server;
+    std::thread serving;
+    std::string base;
+    std::atomic<bool> pinged = false;
+};
+
+TEST_F(Remoting, BringsResultsAndFaults) {
+    const RemoteReply result = call(base + "/echo");
+    EXPECT_EQ(result.status, Status::Result);
+    EXPECT_THAT(result.value.texts(), testing::ElementsAre("忍者", "7"));
+
+    const RemoteReply fault = call(base + "/fault");
+    EXPECT_EQ(fault.status, Status::Fault);
+    EXPECT_EQ(fault.value["code"].toText(), "103");
+}
+
+TEST_F(Remoting, AnythingElseIsAFailedCall) {
+    for (const char* path : {"/error-status", "/no-reply", "/not-amf", "/oversized"}) {
+        EXPECT_EQ(call(base + path).status, Status::CallFailed) << path;
+    }
+    EXPECT_EQ(call("").status, Status::CallFailed);
+    stopServer();
+    EXPECT_EQ(call(base + "/echo").status, Status::CallFailed);
+}
+
+TEST_F(Remoting, OpensOnlyHttpAddresses) {
+    // This protocol would send any bytes to the port, and here they spell a ping.
+    transport.get("gopher" + base.substr(4) +
+                  "/_GET%20/ping.gif%3Fevent=a%2526b%20HTTP/1.1%0D%0AConnection:%20close%0D%0A");
+    settle();
+    EXPECT_FALSE(pinged);
+
+    transport.get(base + "/ping.gif?event=a%26b");
+    settle();
+    EXPECT_TRUE(pinged);
+}
+
+TEST_F(Remoting, AReplyMayStartFurtherCalls) {
+    const RemotingConnection connection(base + "/echo", VosMap::ins());
+    std::vector<int> heard;
+    for (const int first : {1, 2, 3}) {
+        connection.call("a.b", {first}, [&](const RemoteReply& reply) {
+            connection.call("a.b", {reply.value[0].toInt() * 10},
+                            [&](const RemoteReply& second) { heard.push_back(second.value[0].toInt()); });
+        });
+    }
+    settle();
+    EXPECT_THAT(heard, testing::UnorderedElementsAre(10, 20, 30));
+    connection.call("a.b", {}, [](const RemoteReply&) { ADD_FAILURE() << "a call outlived its transport"; });
+}
+
+} // namespace
+
+} // namespace kordane
