@@ -24,11 +24,7 @@ Kordane::Kordane() {
     listen(RootManager::stage(), RootManager::SHOW_TOP, [this] { showTopFrame(); });
     installServices();
 
-    Node& login = *add<LoginFlow>();
-    listen(login, LoginFlow::LOGGED_IN, [this, &login] {
-        login.removeFromParent();
-        showLogin();
-    });
+    showLogin();
 
     const PlatformInfo& channel = *GlobalVars::ins().currentPlatform;
     BrisvelGamePlatform::ins().setParam(channel.domain(), std::to_string(channel.channel));

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/audio/Audio.h"
@@ -81,8 +82,8 @@ StageDriver::~StageDriver() {
 
 void StageDriver::step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        beforeFrame();
         _clock->advanceMs(FRAME.count() * 1000);
+        beforeFrame();
         Display::ins().advance(FRAME);
     }
 }
@@ -194,6 +195,10 @@ std::vector<std::string> StageDriver::pictures() const {
     return namesOf(pictureSights());
 }
 
+std::string StageDriver::describe() const {
+    return fmt::format("the player sees: {}", fmt::join(texts(), " | "));
+}
+
 bool StageDriver::sees(const std::string& part) const {
     return std::ranges::any_of(texts(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
 }
@@ -247,7 +252,7 @@ std::vector<Sight> StageDriver::visibleNodes() const {
 void StageDriver::tapTopmost(const std::vector<Sight>& sights, const std::string& what) {
     const auto found =
         std::find_if(sights.rbegin(), sights.rend(), [&](const Sight& sight) { return sight.what == what; });
-    ASSERT_NE(found, sights.rend()) << what << " is not among " << testing::PrintToString(namesOf(sights));
+    ASSERT_NE(found, sights.rend()) << what << " is not among " << fmt::format("{}", fmt::join(namesOf(sights), " | "));
     tap(found->area.centre());
 }
 

@@ -63,6 +63,8 @@ public:
     std::vector<Sight> pictureSights() const;
     std::vector<std::string> texts() const;
     std::vector<std::string> pictures() const;
+    /// All the texts in one line, for the message of a failed check.
+    std::string describe() const;
     /// Whether any text on show holds this one.
     bool sees(const std::string& part) const;
     bool seesPicture(const std::string& name) const;
@@ -101,7 +103,7 @@ public:
     ManualClock& clock() { return *_clock; }
 
 protected:
-    /// For what must happen in real time before a frame, such as waiting for the network.
+    /// The clock has moved on, and the frame is about to be played.
     virtual void beforeFrame() {}
 
 private:

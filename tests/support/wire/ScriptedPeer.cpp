@@ -28,20 +28,28 @@ void ScriptedPeer::answer(const std::string& operation, amf::Value value) {
 }
 
 void ScriptedPeer::answerWith(const std::string& operation, std::function<amf::Value(const Call&)> compute) {
-    _scripts[operation] = [compute = std::move(compute)](const Call& call, const amf::Message& request) {
-        return amf::encodePacket({.messages = {request.result(compute(call))}});
+    _scripts[operation] = [compute = std::move(compute)](const Waiting& waiting) {
+        return amf::encodePacket({.messages = {waiting.request.result(compute(waiting.call))}});
     };
 }
 
 void ScriptedPeer::fault(const std::string& operation, const std::string& message, const std::string& code) {
-    _scripts[operation] = [=](const Call&, const amf::Message& request) {
+    _scripts[operation] = [=](const Waiting& waiting) {
         return amf::encodePacket(
-            {.messages = {request.fault(amf::Value::map({{"code", code}, {"message", message}}))}});
+            {.messages = {waiting.request.fault(amf::Value::map({{"code", code}, {"message", message}}))}});
     };
 }
 
 void ScriptedPeer::respond(const std::string& operation, Response response) {
-    _scripts[operation] = [response = std::move(response)](const Call&, const amf::Message&) { return response; };
+    _scripts[operation] = [response = std::move(response)](const Waiting&) { return response; };
+}
+
+void ScriptedPeer::alter(const std::string& operation, std::function<void(amf::Value&)> change) {
+    _scripts[operation] = [this, change = std::move(change)](const Waiting& waiting) {
+        amf::Packet packet = amf::decodePacket(_relay(waiting.call.url, waiting.body).value(), VosMap::ins());
+        change(packet.messages.at(0).body);
+        return amf::encodePacket(packet);
+    };
 }
 
 void ScriptedPeer::release(const std::string& operation) {
@@ -82,7 +90,12 @@ void ScriptedPeer::post(std::string url, std::string contentType, std::string bo
                       request.target.substr(point + 1),
                       values.front(),
                       {values.begin() + 1, values.end()}});
-    _waiting.push_back({_calls.back(), request, std::move(completion)});
+    _waiting.push_back({_calls.back(), request, std::move(body), std::move(completion)});
+}
+
+void ScriptedPeer::get(std::string url) {
+    if (_relay) _relay(url, "");
+    _gets.push_back(std::move(url));
 }
 
 void ScriptedPeer::pump() {
@@ -99,10 +112,11 @@ HttpTransport::Response ScriptedPeer::reply(const Waiting& waiting) const {
     auto script = _scripts.find(fullName(waiting.call));
     if (script == _scripts.end()) script = _scripts.find(waiting.call.operation);
     if (script == _scripts.end()) {
+        if (_relay) return _relay(waiting.call.url, waiting.body);
         ADD_FAILURE() << "nothing is scripted for " << fullName(waiting.call);
         return std::nullopt;
     }
-    return Script(script->second)(waiting.call, waiting.request); // a copy, since it may replace itself
+    return Script(script->second)(waiting); // a copy, since it may replace itself
 }
 
 } // namespace kordane

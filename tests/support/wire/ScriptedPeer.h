@@ -14,7 +14,7 @@ namespace kordane {
 /// A server played by the test: it answers and faults by operation, through the real codec. Install it with
 /// `Scope::install<HttpTransport, ScriptedPeer>()`. An operation is named "listUserHeros", or
 /// "heroClient.listUserHeros" where two clients share it. Replies arrive with the next `pump`; a call that has no
-/// script fails the test.
+/// script fails the test, unless there is a relay.
 class ScriptedPeer : public HttpTransport {
 public:
     struct Call {
@@ -25,6 +25,10 @@ public:
         std::vector<amf::Value> args; ///< after the identity object
     };
 
+    /// Lets a real server take the calls that have no script, and every GET (which has no body).
+    using Relay = std::function<Response(const std::string& url, const std::string& body)>;
+    void relayTo(Relay relay) { _relay = std::move(relay); }
+
     // Each replaces the operation's script, also for calls that are out already.
     void answer(const std::string& operation, amf::Value value);
     void answerWith(const std::string& operation, std::function<amf::Value(const Call&)> compute);
@@ -33,6 +37,10 @@ public:
     void fail(const std::string& operation) { respond(operation, std::nullopt); }
     /// The response is these very bytes.
     void respond(const std::string& operation, Response response);
+    /// The relay answers, and `change` alters that answer on its way.
+    void alter(const std::string& operation, std::function<void(amf::Value&)> change);
+    /// Leaves the operation to the relay again.
+    void unscript(const std::string& operation) { _scripts.erase(operation); }
 
     /// Keeps the operation's replies back until `release`.
     void hold(const std::string& operation) { _held.insert(operation); }
@@ -48,23 +56,24 @@ public:
     const std::vector<std::string>& gets() const { return _gets; }
 
     void post(std::string url, std::string contentType, std::string body, Completion completion) override;
-    void get(std::string url) override { _gets.push_back(std::move(url)); }
+    void get(std::string url) override;
     void pump() override;
     size_t pendingCount() const override { return _waiting.size(); }
 
 private:
-    using Script = std::function<Response(const Call&, const amf::Message& request)>;
-
     struct Waiting {
         Call call;
         amf::Message request;
+        std::string body;
         Completion completion;
     };
+    using Script = std::function<Response(const Waiting&)>;
 
     void deliverWhere(const std::function<bool(const Call&)>& chosen);
     Response reply(const Waiting& waiting) const;
 
     std::map<std::string, Script> _scripts;
+    Relay _relay;
     std::set<std::string> _held;
     std::vector<Waiting> _waiting;
     std::vector<Call> _calls;
