@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "component/award/AwardDialog.h"
+#include "component/award/AwardListItemRenderer.h"
+#include "component/dialog/Dialog.h"
+#include "component/dialog/FilterPanel.h"
+#include "component/dialog/InfoTips.h"
+#include "component/frame/DetailCard.h"
+#include "component/hint/Hints.h"
+#include "foundation/consts/ItemConst.h"
+#include "foundation/manager/DicManager.h"
+#include "foundation/model/GameModel.h"
+#include "foundation/model/GlobalVars.h"
+#include "foundation/utils/AccountUtil.h"
+#include "support/client/Driver.h"
+
+namespace kordane {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> picturesIn(const Driver& player, const Node& node) {
+    std::vector<std::string> names;
+    for (const auto& sight : player.pictureSights()) {
+        if (node.contains(*sight.node)) names.push_back(sight.what);
+    }
+    return names;
+}
+
+TEST(Kit, ADialogRunsOneActionOnceAndNoneForAnOwnerThatIsGone) {
+    DemoPlayer player;
+    std::vector<std::string> ran;
+    Owner asker;
+    const auto ask = [&] {
+        Dialog::showDialog(DialogButtons::ConfirmAndCancel, "真的?", {asker.owned([&] { ran.emplace_back("yes"); })},
+                           {asker.owned([&] { ran.emplace_back("no"); }), "算了"});
+        player.settle();
+    };
+
+    ask();
+    player.tapText("确定");
+    player.tapText("确定");
+    player.choose("算了");
+    ask();
+    player.choosePicture("close_up");
+    ask();
+    player.choose("算了");
+    ask();
+    asker.dispose();
+    player.choose("确定");
+    EXPECT_THAT(ran, ElementsAre("yes", "no"));
+    EXPECT_TRUE(GlobalVars::ins().enableBack);
+
+    EXPECT_FALSE(AccountUtil::ins().checkGameMoney(9999));
+    EXPECT_TRUE(player.sees("水晶不足9999个,现在去获取?"));
+}
+
+TEST(Kit, ASecondTipReplacesTheFirstAndGetsItsOwnTime) {
+    DemoPlayer player;
+    InfoTips::ins().showInfo("第一条提示");
+    player.wait(2.8s);
+    InfoTips::ins().showInfo("第二条提示");
+    player.wait(2.9s);
+    EXPECT_FALSE(player.sees("第一条提示"));
+    EXPECT_TRUE(player.sees("第二条提示"));
+    player.wait(0.2s);
+    EXPECT_FALSE(player.sees("第二条提示"));
+}
+
+TEST(Kit, AKeptFilterOpensCleanInItsPlaceWithItsBoxesAsTheyWereLeft) {
+    DemoPlayer player;
+    const auto filter = make<FilterPanel>();
+    std::vector<int> stars;
+    RefList<UserHero> heroes;
+    for (const int star : {1, 3, 6}) heroes.emplace_back(std::make_shared<UserHero>())->star = star;
+    const auto open = [&] {
+        filter->filter<UserHero>(heroes, filter->owned([&](const RefList<UserHero>& left) {
+            for (const auto& hero : left) stars.push_back(hero->star);
+        }));
+        player.settle();
+        return filter->stageBounds();
+    };
+
+    const Rect first = open();
+    EXPECT_THAT(player.takeSounds(), ElementsAre("show"));
+    player.tapText("3星");
+    player.choosePicture("close_up");
+    EXPECT_TRUE(stars.empty());
+    EXPECT_EQ(open(), first);
+    EXPECT_EQ(filter->alpha, 1);
+    player.tapText("确定");
+    EXPECT_THAT(stars, ElementsAre(1, 6));
+    EXPECT_FALSE(filter->stage());
+}
+
+TEST(Kit, AwardCellsFollowTheirGroupAndThePopupIsShownOnce) {
+    DemoPlayer player;
+    const auto hero = GameModel::ins().getFightHeros().front();
+    const auto item = DicManager::ins().getItem(hero->heroId);
+    const auto award = [&](int group, unsigned count) {
+        auto made = std::make_shared<AwardItem>();
+        made->groupId = group;
+        made->itemId = group == ItemConst::ITEM_SOUL ? item->id : unset;
+        made->displayCount = count;
+        made->obj = hero;
+        return made;
+    };
+
+    AwardDialog::showAwards({});
+    EXPECT_FALSE(player.find<DialogPanel>());
+    AwardDialog::showAwards({award(ItemConst::ITEM_ENERGY, 7)});
+    AwardDialog::showAwards({award(ItemConst::ITEM_MONEY_GOLD, 500), award(ItemConst::ITEM_SOUL, 1), award(999, 1)});
+    player.settle();
+
+    const auto cells = player.all<AwardListItemRenderer>();
+    ASSERT_EQ(cells.size(), 3U);
+    EXPECT_THAT(picturesIn(player, *cells[0]), ElementsAre("awGoldIcon", "item_white"));
+    EXPECT_THAT(picturesIn(player, *cells[1]),
+                ElementsAre(item->icon, "item_red", "typeBg", "leadTypeIcon", "heroSoulIcon"));
+    EXPECT_THAT(picturesIn(player, *cells[2]), ElementsAre("item_white"));
+    EXPECT_TRUE(player.sees("x500"));
+    EXPECT_FALSE(player.sees("x1"));
+    player.choose("确定");
+    EXPECT_FALSE(player.find<DialogPanel>());
+}
+
+TEST(Kit, ACardShowsTheLastRecordAskedForAndIsEmptyWithoutARow) {
+    DemoPlayer player;
+    const auto card = Stage::game().add<DetailCard>();
+    const auto& heroes = GameModel::ins().getFightHeros();
+    card->showInfo(heroes[1]);
+    card->showInfo(heroes[0]);
+    player.step(2);
+    EXPECT_THAT(picturesIn(player, *card),
+                ElementsAre(DicManager::ins().getItem(heroes[0]->heroId)->pic, "redHeroCardFrame", "leadTypeIcon"));
+
+    card->showInfo(std::make_shared<UserSoul>());
+    EXPECT_THAT(picturesIn(player, *card), ElementsAre("whiteHeroCardFrame"));
+}
+
+TEST(Kit, OnlyTheHoleOfTheHintMaskLetsTouchesThrough) {
+    DemoPlayer player;
+    GuideMaskManager::ins().showMask({340, 500, 50, 50}, 0);
+    GuideArrowManager::ins().showArrow({365, 560});
+    NPCManager::ins().showNPC({200, 450}, "这是<b>仓库</b>");
+    player.tap(339, 525);
+    EXPECT_FALSE(player.find<BasePanel>());
+    player.tap(340, 525);
+    EXPECT_TRUE(player.find<BasePanel>());
+    hideHints();
+    EXPECT_FALSE(player.sees("这是仓库"));
+}
+
+} // namespace
+} // namespace kordane
