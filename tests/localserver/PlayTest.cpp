@@ -1,0 +1,280 @@
+#include "localserver/ServerFixture.h"
+#include "platform/amf/Codec.h"
+
+namespace kordane::localserver {
+namespace {
+
+using Play = ServerFixture;
+
+/// Books into a player record as the client does.
+void bookLikeClient(UserBase& held, int groupId, int amount) {
+    if (groupId == group::GOLD) held.goldMoney += amount;
+    if (groupId == group::CRYSTALS) held.gameMoney += amount;
+    if (groupId == group::ENERGY) held.energy += amount;
+    if (groupId == group::EXP) held.curExp = std::min(held.curExp + amount, held.nextExp);
+}
+
+TEST_F(Play, AQuickAccountIsBoundAndKeepsItsId) {
+    const Value quick = ask("commonClient.quickRegistMUser");
+    const std::string userId = ask("commonClient.loginUser", {quick["email"], quick["unEnPassword"]}).toText();
+    ask("commonClient.bindQuickRegistMUser", {quick["email"], quick["unEnPassword"], "me@example.com", "open sesame"});
+    EXPECT_EQ(ask("commonClient.loginUser", {"me@example.com", "open sesame"}).toText(), userId);
+    EXPECT_TRUE(refuses("commonClient.loginUser", {quick["email"], quick["unEnPassword"]}));
+    server.game().transact(0, [](Call& call) {
+        EXPECT_THAT(call.database.account("me@example.com")->passwordHash, testing::StartsWith("$argon2"));
+    });
+}
+
+TEST_F(Play, TheGuideFindsWhatEachStepNeeds) {
+    me = server.addAccount();
+    const Value init = ask("mainClient.init");
+    EXPECT_TRUE(init["userBase"].isNull());
+    const auto finish = [&](int step) {
+        const Value answer = ask("guideClient.saveGuideStep", {step});
+        EXPECT_EQ(answer["user"]["guideStep"].toInt(), (step + 1) % 9);
+        return answer["award"].list<AwardItem>();
+    };
+    const auto save = [&](const std::vector<Embattle>& places) { ask("heroClient.saveEmbattle", {places, true}); };
+
+    const auto starter =
+        ask("guideClient.createUser", {ask("guideClient.randNames")[size_t{0}], init["newGuideHeros"][1]})["userHero"]
+            .record<UserHero>();
+    EXPECT_EQ(starter->isUsed, 0);
+    finish(1);
+    save({place(starter->id, 8)});
+    const RefList<AwardItem> six = finish(2);
+    ASSERT_EQ(six.size(), 6u);
+    EXPECT_TRUE(ask("guideClient.saveGuideStep", {2})["award"].isNull());
+
+    std::vector<Embattle> others;
+    for (int i = 0; i < 6; ++i) others.push_back(place(six[i]->obj["id"].toNumber(), i + 1));
+    save({others.front(), place(starter->id, 8)});
+    save({others.begin() + 1, others.end()});
+    EXPECT_EQ(state().lineUp().size(), 7u);
+    finish(3);
+
+    EXPECT_EQ(fight(10010001)["winside"].toInt(), 1);
+    const std::string material = finish(4).at(0)->obj["id"].toText();
+    EXPECT_GT(ask("heroClient.compoundHero", {starter->id, Value::array({material})})["level"].toInt(), 1);
+    const auto weapon = finish(5).at(0)->obj.record<UserEquip>();
+    EXPECT_EQ(weapon->equipType, 1);
+    ask("equipClient.equip", {others.front().userHeroId, weapon->id});
+    EXPECT_EQ(finish(6).at(0)->groupId, group::CRYSTALS);
+    EXPECT_EQ(ask("shopClient.selectedHerosAwardItem", {1})["awardItem"]["obj"]["star"].toInt(), 4);
+    finish(7);
+    finish(8);
+}
+
+TEST_F(Play, AResumedGuideStepCanBePlayedAgain) {
+    const auto resumeAt = [&](int step) {
+        me = server.addPlayerPastGuide("at" + std::to_string(step));
+        server.edit(me, [&](Player& player) {
+            player.guideStep = step;
+            std::erase_if(player.heroes, [](const auto& hero) { return hero->position == slot::RESTING; });
+        });
+        ask("mainClient.init");
+        return state();
+    };
+    EXPECT_EQ(resumeAt(3).lineUp().size(), 1u);
+    EXPECT_TRUE(resumeAt(5).heroAt(slot::RESTING));
+    EXPECT_EQ(resumeAt(6).equips.at(0)->wearerId, 0);
+}
+
+TEST_F(Play, AFreshTeamClearsTheFirstChapterAndBothSidesKeepTheSameBooks) {
+    me = server.addPlayerPastGuide();
+    UserBase held = *ask("mainClient.init")["userBase"].record<UserBase>();
+    const auto fightAndBook = [&](const PveGate& gate) {
+        bookLikeClient(held, group::ENERGY, -gate.needEnergy);
+        const Value record = fight(toInt(gate.id));
+        const bool won = record["winside"].toInt() == 1;
+        if (const auto raised = record["userBase"].record<UserBase>(); raised && won) held = *raised;
+        bookLikeClient(held, group::GOLD, won ? gate.goldMoney : record["goldMoney"].toInt());
+        bookLikeClient(held, group::EXP, won ? gate.exp : record["exp"].toInt());
+        bookLikeClient(held, group::ENERGY, record["back_energy"].toInt());
+
+        const Player player = state();
+        EXPECT_EQ(std::tie(held.level, held.curExp, held.goldMoney, held.gameMoney, held.energy),
+                  std::tie(player.level, player.exp, player.gold, player.crystals, player.energy));
+        return record["star"].toInt();
+    };
+    for (const auto& gate : server.tables().gatesOf(1001)) EXPECT_EQ(fightAndBook(*gate), 3) << gate->name;
+    EXPECT_GE(held.level, 6);
+    EXPECT_EQ(ask("pveClient.listPves", {1})["pveCount"].toInt(), 2);
+
+    server.edit(me, [](Player& player) { player.stars.set(10050009, 1); });
+    for (int i = 0; i < 3; ++i) EXPECT_LT(fightAndBook(*server.tables().gates.at(10050010)), 0);
+    bookLikeClient(held, group::CRYSTALS, -server.tables().gates.at(10050010)->gameMoney);
+    fightAndBook(*server.tables().gates.at(10050010));
+    EXPECT_EQ(ask("pveClient.openBox", {1001}).size(), 3u);
+}
+
+TEST_F(Play, EnergyRecoversAndDaysRollOver) {
+    me = server.addDemoPlayer();
+    const int full = state().energy;
+    server.edit(me, [](Player& player) { player.energy -= 5; });
+    const auto energyAfter = [&](std::chrono::minutes time) {
+        server.advance(time);
+        return ask("userClient.recoverEnergy")["userBase"]["energy"].toInt();
+    };
+    EXPECT_EQ(energyAfter(14min), full - 3);
+    EXPECT_EQ(energyAfter(1min), full - 2);
+    EXPECT_EQ(energyAfter(45min), full);
+
+    EXPECT_EQ(ask("pveClient.cleanoutPveAwards", {2001})["needEnergy"].toInt(), full - state().energy);
+    ask("userClient.acquireDailyLogin");
+    server.advance(13h - 1ms);
+    EXPECT_TRUE(refuses("pveClient.cleanoutPveAwards", {2001}));
+    EXPECT_TRUE(refuses("userClient.acquireDailyLogin"));
+    EXPECT_TRUE(refuses("noticeClient.acquireSysAwards", {501})) << "the weekend's";
+    EXPECT_EQ(ask("pveClient.listTimeUserPveGates")["userPveGateNext"].size(), 0u);
+
+    server.advance(1ms);
+    ask("noticeClient.acquireSysAwards", {501});
+    ask("pveClient.cleanoutPveAwards", {2001});
+    const int crystals = state().crystals;
+    EXPECT_EQ(ask("pveClient.resetCleanoutPve", {2001})["resetMoney"].toInt(), 60);
+    EXPECT_EQ(state().crystals, crystals - 30);
+    EXPECT_EQ(ask("pveClient.listTimeUserPveGates")["userPveGate"].size(), 3u);
+    EXPECT_EQ(ask("userClient.listDailyLogin")["dailyDay"].toInt(), 2);
+    server.advance(24h);
+    EXPECT_EQ(ask("userClient.listDailyLogin")["dailyDay"].toInt(), 1);
+}
+
+TEST_F(Play, GrowthCostsWhatTheClientBooks) {
+    me = server.addDemoPlayer();
+    const Player before = state();
+    const Ref<Hero> capped = server.tables().heroes.at(before.heroAt(2)->heroId);
+    const Value reborn = ask("heroClient.rebornHero", {before.heroAt(2)->id});
+    EXPECT_EQ(reborn["stage"].toInt(), 2);
+    EXPECT_EQ(reborn["level"].toInt(), capped->passUseLevel);
+    EXPECT_EQ(state().heroes.size(), before.heroes.size() - 1);
+
+    const Value hired = ask("heroClient.hireUserSoul", {1073041});
+    ask("heroClient.compoundHero", {reborn["id"], Value::array({hired["id"].toText()})});
+    const Value piece = ask("equipClient.listEquips", {1})[size_t{0}];
+    EXPECT_EQ(ask("equipClient.strenEquip", {piece["id"]})["equipValue"].toInt(), piece["nextEquipValue"].toInt());
+    ask("heroClient.copyHero", {reborn["id"]});
+
+    EXPECT_EQ(before.gold - state().gold, capped->rebornMoney + hired["hero"]["needGoldMoney"].toInt() +
+                                              hired["upgradePrice"].toInt() + piece["nextMoney"].toInt() +
+                                              reborn["hero"]["copyGoldMoney"].toInt());
+    EXPECT_EQ(before.repute - state().repute, reborn["hero"]["copyRepute"].toInt());
+}
+
+TEST_F(Play, ANewcomerTakesOverTheEquipmentEvenAfterASwap) {
+    me = server.addDemoPlayer();
+    for (const int newPosition : {1, 3}) {
+        const Player before = state();
+        RefList<Embattle> places = server.embattles(me);
+        places[0]->userHeroId = before.heroAt(slot::RESTING)->id;
+        std::swap(places[0]->position, places[newPosition - 1]->position);
+        ask("heroClient.saveEmbattle", {places, true});
+
+        const Player after = state();
+        EXPECT_EQ(after.wornBy(*after.heroAt(newPosition)).size(), 2u);
+        EXPECT_TRUE(after.wornBy(*before.heroAt(1)).empty());
+    }
+}
+
+TEST_F(Play, ShopsChargeOnlyWhatIsNotFree) {
+    me = server.addDemoPlayer();
+    const auto priceOf = [&](const std::string& operation, std::vector<Value> arguments = {}) {
+        const int before = state().crystals;
+        ask(operation, std::move(arguments));
+        return before - state().crystals;
+    };
+    EXPECT_EQ(priceOf("shopClient.selectedHerosAwardItem", {2}), 0);
+    EXPECT_EQ(priceOf("shopClient.selectedHerosAwardItem", {2}), 20);
+    server.setNowMs(
+        toInt<int64_t>(ask("shopClient.listSelectedHerosMapV2")["userPveGates"][2]["expiredAt"].toNumber()));
+    EXPECT_EQ(priceOf("shopClient.selectedHerosAwardItem", {2}), 0);
+
+    const Value good = ask("shopClient.listUserSecretShop")["userSecretShops"][2];
+    EXPECT_EQ(priceOf("shopClient.buyUserSecretShop", {good["id"]}), good["secretShop"]["buyMoney"].toInt());
+    EXPECT_TRUE(refuses("shopClient.buyUserSecretShop", {good["id"]}));
+    EXPECT_EQ(priceOf("shopClient.refreshUserSecretShop"), 20);
+    server.setNowMs(toInt<int64_t>(good["expiredAt"].toNumber()));
+    EXPECT_EQ(priceOf("shopClient.refreshUserSecretShop"), 0);
+
+    EXPECT_EQ(priceOf("shopClient.buyCardPack", {2}), 240);
+    server.edit(me, [](Player& player) { player.crystalsBought = 1000; });
+    EXPECT_EQ(priceOf("shopClient.buyCardPack", {2}), 216);
+    EXPECT_EQ(priceOf("shopClient.buyEnergyProp", {1}), 18);
+}
+
+TEST_F(Play, AnOrderPaysOutOnceAndOnlyAfterTheNotice) {
+    me = server.addPlayerPastGuide();
+    const int before = state().crystals;
+    const std::string order = ask("paymentClient.generateEncryptUserOrder", {4}).toText();
+    EXPECT_NE(ask("paymentClient.queryEncryptUserOrder", {order})["status"].toInt(), 2);
+    EXPECT_TRUE(ask("paymentClient.acquireFirstPayHero", {order}).isNull());
+
+    EXPECT_FALSE(server.game().confirmPayment(order + "0"));
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(server.game().confirmPayment(order));
+    const Value paid = ask("paymentClient.queryEncryptUserOrder", {order});
+    EXPECT_EQ(paid["status"].toInt(), 2);
+    EXPECT_EQ(paid["userBase"]["gameMoney"].toInt(), before + 2000);
+    EXPECT_EQ(paid["vip"]["level"].toInt(), 3);
+    EXPECT_TRUE(ask("paymentClient.acquireFirstPayHero", {order})["obj"].record<UserHero>());
+    EXPECT_TRUE(ask("paymentClient.acquireFirstPayHero", {order}).isNull());
+
+    ask("noticeClient.acquirePayAwards", {ask("noticeClient.listPayAwards")["userDepositAwardId"]});
+    EXPECT_TRUE(ask("noticeClient.listPayAwards").isNull());
+}
+
+TEST_F(Play, AnArenaWinSwapsTheRanksAndAwardsComeOnceAPeriod) {
+    me = server.addDemoPlayer();
+    const RefList<Embattle> team = server.embattles(me, 1001);
+    server.edit(me, [](Player& player) {
+        for (const auto& hero : player.heroes) hero->level = 500;
+    });
+    const auto rival = ask("pvpClient.enterPvp")["pvpDTOs"].list<PvpDTO>().at(0);
+    for (int i = 0; i < 5; ++i) ask("pvpClient.fightVsFreindV2", {rival->userId, team});
+    EXPECT_TRUE(refuses("pvpClient.fightVsFreindV2", {rival->userId, team}));
+    const RefList<PvpDTO> top = ask("pvpClient.allTopRankList")["pvpDTOs"].list<PvpDTO>();
+    EXPECT_EQ(top.at(rival->rank - 1)->userId, me);
+    EXPECT_EQ(top.at(server.tables().demo.arenaRank - 1)->userId, rival->userId);
+
+    const int crystals = state().crystals;
+    ask("pvpClient.addFightCount");
+    EXPECT_EQ(ask("pvpClient.addFightCount").toInt(), 2);
+    EXPECT_EQ(crystals - state().crystals, 10 + 20);
+
+    for (int period = 0; period < 2; ++period) {
+        for (const char* award : {"pvpClient.acquirePvpRankAward", "pvpClient.acquirePvpRankBoxAward"}) {
+            ask(award);
+            EXPECT_TRUE(refuses(award));
+        }
+        server.setNowMs(toInt<int64_t>(ask("pvpClient.enterPvp")["nextPvpAwardTime"].toNumber()));
+    }
+}
+
+TEST_F(Play, FriendshipsHaveTwoSides) {
+    const int other = server.addPlayerPastGuide("other@example.com");
+    me = server.addPlayerPastGuide();
+    server.call(other, "friendClient.friendRequest", {me});
+    ask("friendClient.friendRequest", {1001});
+    for (const auto& asker : ask("friendClient.getFriendRequest")["friends"].list<UserDTO>()) {
+        const bool wanted = asker->userId == other || asker->userId == 1001;
+        ask(wanted ? "friendClient.addFriend" : "friendClient.ignoreFriend", {asker->requestId});
+    }
+    EXPECT_THAT(state().friends, testing::UnorderedElementsAre(other, 1001));
+    EXPECT_THAT(server.player(other).friends, testing::ElementsAre(me));
+    EXPECT_EQ(ask("friendClient.getFriendRequestCount").toInt(), 0);
+    ask("friendClient.deleteFriend", {other});
+    EXPECT_TRUE(server.player(other).friends.empty());
+}
+
+TEST(Seeds, DecideTheAnswersInWhateverOrderCallsArrive) {
+    const auto packOf = [](uint64_t seed, bool afterAnotherCall) {
+        LocalServer server(seed);
+        const int me = server.addDemoPlayer();
+        if (afterAnotherCall) server.call(me, "friendClient.getFriendRecommendation", {1});
+        return amf::encodeValue(server.call(me, "shopClient.buyCardPack", {3}).value);
+    };
+    EXPECT_TRUE(packOf(1, false) == packOf(1, true));
+    EXPECT_FALSE(packOf(1, false) == packOf(2, false));
+}
+
+} // namespace
+} // namespace kordane::localserver

@@ -1,0 +1,125 @@
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "foundation/vos/VosMap.h"
+#include "localserver/rules/Call.h"
+#include "platform/amf/Codec.h"
+
+namespace kordane::localserver {
+namespace {
+
+/// The real program, with both of its output streams in one pipe.
+class ServerProcess {
+public:
+    explicit ServerProcess(std::vector<std::string> options) {
+        options.insert(options.begin(),
+                       std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kordane-server");
+        std::vector<char*> argv;
+        for (std::string& option : options) argv.push_back(option.data());
+        argv.push_back(nullptr);
+
+        int ends[2];
+        EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        for (const int stream : {STDOUT_FILENO, STDERR_FILENO})
+            posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
+        EXPECT_EQ(posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        _output = ends[0];
+        firstLine = readLine();
+    }
+
+    /// Gives the program no chance to tidy up.
+    ~ServerProcess() {
+        if (_pid != 0 && kill(_pid, SIGKILL) == 0) exitCode();
+        close(_output);
+    }
+
+    std::string readLine() const {
+        std::string line;
+        for (char letter = 0; read(_output, &letter, 1) == 1 && letter != '\n';) line += letter;
+        return line;
+    }
+
+    int exitCode() {
+        int status = 0;
+        waitpid(std::exchange(_pid, 0), &status, 0);
+        return WEXITSTATUS(status);
+    }
+
+    std::string port() const { return firstLine.substr(firstLine.rfind(':') + 1); }
+    httplib::Client http() const { return httplib::Client("http://127.0.0.1:" + port()); }
+
+    amf::Value ask(const std::string& name, std::vector<amf::Value> arguments = {}) const {
+        arguments.insert(arguments.begin(), amf::Value::map({{"vl_userid", std::to_string(Database::FIRST_USER_ID)}}));
+        const std::string body = amf::encodePacket({.messages = {amf::Message::call(name, arguments)}});
+        const httplib::Result response = http().Post(AMF_PATH, body, amf::CONTENT_TYPE);
+        EXPECT_EQ(readLine(), name + " ok");
+        return amf::decodePacket(response->body, VosMap::ins()).messages.at(0).body;
+    }
+
+    std::string firstLine;
+
+private:
+    pid_t _pid = 0;
+    int _output = -1;
+};
+
+class Program : public testing::Test {
+protected:
+    Program() { std::filesystem::create_directory(folder); }
+    ~Program() override { std::filesystem::remove_all(folder); }
+
+    const std::string folder = testing::TempDir() + "kordane-server-" + std::to_string(getpid());
+    const std::string database = folder + "/server.db";
+};
+
+TEST_F(Program, KeepsEveryAnsweredCallThroughAKill) {
+    const std::vector<std::string> options = {"--port", "0", "--db", database, "--demo", "me@example.com:a:b"};
+    int crystals = 5000;
+    for (int life = 0; life < 3; ++life) {
+        const ServerProcess server(options);
+        ASSERT_THAT(server.firstLine, testing::MatchesRegex("listening on http://127.0.0.1:[0-9]+"));
+        server.ask("commonClient.loginUser", {"me@example.com", "a:b"});
+        EXPECT_EQ(server.ask("mainClient.init")["userBase"]["gameMoney"].toInt(), crystals);
+
+        const std::string order = server.ask("paymentClient.generateEncryptUserOrder", {2}).toText();
+        EXPECT_EQ(server.http().Get(PAY_PATH + ("?orderId=" + order))->status, 200);
+        const int left = server.ask("shopClient.buyEnergyProp", {5})["gameMoney"].toInt();
+        EXPECT_EQ(left, crystals + (life == 0 ? 120 : 60) - 190);
+        crystals = left;
+    }
+}
+
+TEST_F(Program, RefusesWhatItCannotServe) {
+    const ServerProcess running({"--port", "0"});
+    EXPECT_EQ(running.http().Get("/ping.gif?event=zninit")->status, 200);
+    EXPECT_EQ(running.http().Post(AMF_PATH, "<html>", amf::CONTENT_TYPE)->status, 400);
+    EXPECT_EQ(running.http().Get(PAY_PATH)->status, 404);
+
+    std::ofstream(database) << std::string(4096, 'x');
+    const std::pair<std::vector<std::string>, std::string> failures[] = {
+        {{"--port", running.port()}, "port " + running.port()},
+        {{"--port", "0", "--db", database}, database},
+        {{"--port", "0", "--db", folder + "/missing/server.db"}, "missing/server.db"},
+    };
+    for (const auto& [options, named] : failures) {
+        ServerProcess failed(options);
+        ASSERT_THAT(failed.firstLine,
+                    testing::AllOf(testing::StartsWith("kordane-server: "), testing::HasSubstr(named)));
+        EXPECT_EQ(failed.readLine(), "");
+        EXPECT_EQ(failed.exitCode(), 1);
+    }
+}
+
+} // namespace
+} // namespace kordane::localserver

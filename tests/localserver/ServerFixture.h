@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "platform/core/Time.h"
+#include "support/server/LocalServer.h"
+
+namespace kordane::localserver {
+
+/// A server, and the player `me` who calls it.
+class ServerFixture : public testing::Test {
+protected:
+    /// The result of a call that must succeed.
+    Value ask(const std::string& name, std::vector<Value> arguments = {}) {
+        const LocalServer::Reply reply = server.call(me, name, std::move(arguments));
+        EXPECT_TRUE(reply.ok) << name << " " << reply.value["message"].toText();
+        return reply.value;
+    }
+
+    bool refuses(const std::string& name, std::vector<Value> arguments = {}) {
+        return !server.call(me, name, std::move(arguments)).ok;
+    }
+
+    Player state() { return server.player(me); }
+    Value fight(int gateId) { return ask("pveClient.fightPveGateV2", {gateId, server.embattles(me, PARTNER_ID)}); }
+    Embattle place(Number heroId, int position) const { return {static_cast<Number>(me), unset, heroId, position}; }
+
+    static constexpr int PARTNER_ID = 1095;
+
+    LocalServer server;
+    int me = 0;
+};
+
+} // namespace kordane::localserver
