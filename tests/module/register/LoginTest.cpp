@@ -1,15 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "foundation/service/ServerParams.h"
-#include "foundation/utils/GameStatisticsUtil.h"
 #include "module/register/model/SavedAccounts.h"
-#include "module/register/views/LoginFlow.h"
-#include "platform/controls/TextInput.h"
+#include "module/register/views/InitScreen.h"
 #include "platform/storage/CredentialStorage.h"
-#include "platform/storage/LocalRecord.h"
-#include "support/stage/StageDriver.h"
-#include "support/stage/TempFolder.h"
-#include "support/wire/ScriptedPeer.h"
+#include "support/client/Driver.h"
 
 namespace kordane {
 namespace {
@@ -19,28 +14,20 @@ using Texts = std::vector<std::string>;
 const Account QUICK{"q1@quick", "made-up"};
 const Account OWN{"me@example.com", "swordfish"};
 
-/// One run of the application as far as the login, on a device whose data folder outlives it.
-class LoginRun : public StageDriver {
+/// One run of the client against a scripted login service.
+class LoginRun : public Driver {
 public:
-    explicit LoginRun(const TempFolder& folder, Size screen = Display::DEFAULT_SCREEN) : StageDriver(screen) {
-        Scope::install<LocalRecord>(folder.path(), "ZTData");
-        Scope::provide<CredentialStorage>(openSealedCredentialStorage(folder.path()));
-        GameStatisticsUtil::ins().enabledPing = true;
-        GameStatisticsUtil::ins().initStatistics("null", "test", "http://stats/ping.gif");
-        peer.answer("quickRegistMUser", amf::Value::map({{"email", QUICK.email}, {"unEnPassword", QUICK.password}}));
-        peer.answer("loginUser", "77");
-        peer.answer("registUser", nullptr);
-        peer.answer("bindQuickRegistMUser", nullptr);
-
-        const auto flow = Stage::native().add<LoginFlow>();
-        flow->listen(*flow, LoginFlow::LOGGED_IN, [this, &done = *flow] {
-            ++logins;
-            done.removeFromParent();
-        });
+    explicit LoginRun(World& world, Size screenSize = Display::DEFAULT_SCREEN) : Driver(world, screenSize) {
+        peer().answer("quickRegistMUser", amf::Value::map({{"email", QUICK.email}, {"unEnPassword", QUICK.password}}));
+        peer().answer("loginUser", "77");
+        peer().answer("registUser", nullptr);
+        peer().answer("bindQuickRegistMUser", nullptr);
     }
 
     void use(const std::string& name) {
-        tap(*named(name));
+        const auto control = named(name);
+        ASSERT_TRUE(control) << name << " is not shown";
+        tap(*control);
         step(3);
     }
 
@@ -52,50 +39,48 @@ public:
     }
 
     /// The calls so far, each as "operation|argument|argument".
-    Texts sent() const {
+    Texts sent() {
         Texts lines;
-        for (const auto& call : peer.calls()) {
+        for (const auto& call : peer().calls()) {
+            if (call.operation == "listServers") continue;
             lines.push_back(call.operation);
             for (const amf::Value& argument : call.args) lines.back() += "|" + argument.toText();
         }
         return lines;
     }
 
-    Texts pings() const {
+    /// Their events, after the one of the launch.
+    Texts pings() {
         Texts events;
-        for (const std::string& url : peer.gets()) {
+        for (const std::string& url : peer().gets()) {
             const size_t first = url.find("&event=") + 7;
-            events.push_back(url.substr(first, url.find('&', first) - first));
+            if (&url != &peer().gets().front()) events.push_back(url.substr(first, url.find('&', first) - first));
         }
         return events;
     }
 
-    ScriptedPeer& peer = Scope::install<HttpTransport, ScriptedPeer>();
-    int logins = 0;
-
-private:
-    void beforeFrame() override { peer.pump(); }
+    bool loggedIn() const { return all<InitScreen>().size() == 1 && !named("emailT"); }
 };
 
 class Login : public testing::Test {
 protected:
-    void playOnceWithAQuickAccount() { LoginRun(folder).use("quickEnterBtn"); }
+    void playOnceWithAQuickAccount() { LoginRun(world).use("quickEnterBtn"); }
 
-    TempFolder folder;
+    World world;
 };
 
 TEST_F(Login, AQuickAccountIsMadeThenOfferedForBindingThenEntersAtOnce) {
     {
-        LoginRun run(folder);
+        LoginRun run(world);
         run.press({320, 750});
         run.step(3);
         EXPECT_EQ(run.sent(), (Texts{"quickRegistMUser", "loginUser|q1@quick|made-up"}));
         EXPECT_EQ(ServerParams::ins().idObj["vl_userid"].toText(), "77");
         EXPECT_EQ(run.pings(), Texts{"znqloginsuccess"});
-        EXPECT_EQ(run.logins, 1);
+        EXPECT_TRUE(run.loggedIn());
     }
     {
-        LoginRun run(folder);
+        LoginRun run(world);
         run.use("quickEnterBtn");
         run.use("goBindBtn");
         run.use("backBtn");
@@ -104,18 +89,18 @@ TEST_F(Login, AQuickAccountIsMadeThenOfferedForBindingThenEntersAtOnce) {
         EXPECT_TRUE(run.sees("用户名或密码为空"));
 
         run.fill({" me@example.com ", "swordfish "});
-        run.peer.fault("bindQuickRegistMUser", "Taken:邮箱已被使用");
+        run.peer().fault("bindQuickRegistMUser", "Taken:邮箱已被使用");
         run.use("bindBtn");
         EXPECT_TRUE(run.sees("邮箱已被使用"));
         EXPECT_EQ(savedAccounts::quick(), QUICK);
 
-        run.peer.answer("bindQuickRegistMUser", nullptr);
+        run.peer().answer("bindQuickRegistMUser", nullptr);
         run.use("bindBtn");
         EXPECT_EQ(run.sent().at(1), "bindQuickRegistMUser|q1@quick|made-up|me@example.com|swordfish");
-        EXPECT_EQ(run.logins, 1);
+        EXPECT_TRUE(run.loggedIn());
     }
     for (const char* button : {"quickEnterBtn", "loginBtn"}) {
-        LoginRun run(folder);
+        LoginRun run(world);
         run.use(button);
         EXPECT_EQ(run.sent(), Texts{"loginUser|me@example.com|swordfish"}) << button;
     }
@@ -123,20 +108,20 @@ TEST_F(Login, AQuickAccountIsMadeThenOfferedForBindingThenEntersAtOnce) {
 
 TEST_F(Login, OnlyARefusalCostsTheQuickAccount) {
     playOnceWithAQuickAccount();
-    LoginRun run(folder);
+    LoginRun run(world);
     const auto enterBy = [&run](const std::string& button) {
         run.use(button);
         run.use("ignoreBtn");
     };
 
-    run.peer.fail("loginUser");
+    run.peer().fail("loginUser");
     for (const char* button : {"quickEnterBtn", "loginBtn", "loginBtn"}) enterBy(button);
     EXPECT_TRUE(run.sees("网络不给力+.+"));
-    run.peer.answer("loginUser", nullptr);
+    run.peer().answer("loginUser", nullptr);
     enterBy("quickEnterBtn");
     EXPECT_EQ(savedAccounts::quick(), QUICK);
 
-    run.peer.fault("loginUser", "Refused:账号不存在");
+    run.peer().fault("loginUser", "Refused:账号不存在");
     enterBy("quickEnterBtn");
     EXPECT_TRUE(run.sees("账号不存在"));
     EXPECT_EQ(savedAccounts::quick(), Account{});
@@ -144,54 +129,54 @@ TEST_F(Login, OnlyARefusalCostsTheQuickAccount) {
     run.use("quickEnterBtn");
     EXPECT_EQ(run.sent(), Texts(5, "loginUser|q1@quick|made-up"));
 
-    run.peer.answer("loginUser", "78");
+    run.peer().answer("loginUser", "78");
     run.fill(OWN);
     run.use("loginBtn");
-    EXPECT_EQ(run.logins, 1);
+    EXPECT_TRUE(run.loggedIn());
 }
 
 TEST_F(Login, AFailureOnTheQuickRoadLeadsBackToAWorkingFrame) {
     {
-        LoginRun run(folder);
-        run.peer.fail("quickRegistMUser");
+        LoginRun run(world);
+        run.peer().fail("quickRegistMUser");
         run.use("quickEnterBtn");
         EXPECT_TRUE(run.sees("网络不给力+.+"));
-        run.peer.answer("quickRegistMUser", amf::Value::map({{"email", "no password"}}));
+        run.peer().answer("quickRegistMUser", amf::Value::map({{"email", "no password"}}));
         run.use("quickEnterBtn");
         EXPECT_TRUE(run.sees("service error"));
         EXPECT_EQ(savedAccounts::quick(), Account{});
     }
     playOnceWithAQuickAccount();
 
-    LoginRun run(folder);
-    run.peer.fail("loginUser");
+    LoginRun run(world);
+    run.peer().fail("loginUser");
     run.use("quickEnterBtn");
     run.use("goBindBtn");
     run.fill(OWN);
     run.use("bindBtn");
     EXPECT_TRUE(run.sees("网络不给力+.+"));
-    run.peer.answer("loginUser", "77");
+    run.peer().answer("loginUser", "77");
     run.use("loginBtn");
     EXPECT_EQ(run.sent().back(), "loginUser|me@example.com|swordfish");
-    EXPECT_EQ(run.logins, 1);
+    EXPECT_TRUE(run.loggedIn());
 }
 
 TEST_F(Login, AQuickAccountThatCannotBeReadIsNotReplaced) {
     playOnceWithAQuickAccount();
-    std::filesystem::rename(folder.file("credentials.key"), folder.file("away"));
-    LoginRun run(folder);
+    std::filesystem::rename(world.dataDir.file("credentials.key"), world.dataDir.file("away"));
+    LoginRun run(world);
     run.use("quickEnterBtn");
     EXPECT_TRUE(run.sees("暂时无法读取"));
     EXPECT_EQ(run.sent(), Texts{});
 
-    std::filesystem::rename(folder.file("away"), folder.file("credentials.key"));
+    std::filesystem::rename(world.dataDir.file("away"), world.dataDir.file("credentials.key"));
     run.use("quickEnterBtn");
     run.use("ignoreBtn");
     EXPECT_EQ(run.sent(), Texts{"loginUser|q1@quick|made-up"});
 }
 
 TEST_F(Login, TheKeyboardLogsInWithTheTextsAsTypedAndOnlyOnce) {
-    LoginRun run(folder);
+    LoginRun run(world);
     run.use("emailT");
     run.type(" me ");
     run.key(EditKey::Tab);
@@ -201,34 +186,34 @@ TEST_F(Login, TheKeyboardLogsInWithTheTextsAsTypedAndOnlyOnce) {
 
     run.type("swordfish");
     EXPECT_FALSE(run.sees("swordfish"));
-    run.peer.fault("loginUser", "Refused:密码错误:details");
-    run.peer.hold("loginUser");
+    run.peer().fault("loginUser", "Refused:密码错误:details");
+    run.peer().hold("loginUser");
     run.key(EditKey::Enter);
     run.key(EditKey::Enter);
     run.use("quickEnterBtn");
-    run.peer.release("loginUser");
+    run.peer().release("loginUser");
     EXPECT_THAT(run.texts(), testing::Contains("密码错误"));
     EXPECT_EQ(run.sent(), Texts{"loginUser| me | swordfish"});
     EXPECT_EQ(run.pings(), (Texts{"znlogin", "znlogin", "znloginfail"}));
 }
 
 TEST_F(Login, RegisteringLogsIn) {
-    LoginRun run(folder);
+    LoginRun run(world);
     run.use("goRegBtn");
     run.use("regBtn");
     EXPECT_TRUE(run.sees("请输入用户名和密码"));
 
     run.fill(OWN);
-    run.peer.fault("registUser", "Refused:taken");
+    run.peer().fault("registUser", "Refused:taken");
     run.use("regBtn");
     EXPECT_TRUE(run.sees("taken"));
 
-    run.peer.answer("registUser", nullptr);
-    run.peer.fail("loginUser");
+    run.peer().answer("registUser", nullptr);
+    run.peer().fail("loginUser");
     run.use("regBtn");
     EXPECT_TRUE(run.sees("网络不给力+.+"));
 
-    run.peer.answer("loginUser", "77");
+    run.peer().answer("loginUser", "77");
     run.use("loginBtn");
     EXPECT_EQ(run.sent().back(), "loginUser|me@example.com|swordfish");
     EXPECT_EQ(run.pings(), (Texts{"zngoreg", "znreg", "znreg", "znregFailtaken", "znreg", "znregsuccess", "znloginfail",
@@ -237,7 +222,7 @@ TEST_F(Login, RegisteringLogsIn) {
 
 TEST_F(Login, FitsScreensOfEveryShape) {
     for (const Size screen : {Size{480, 800}, Size{600, 800}, Size{1280, 720}}) {
-        const LoginRun run(folder, screen);
+        const LoginRun run(world, screen);
         const Rect controls = run.named("emailT")->stageBounds().unite(run.named("quickEnterBtn")->stageBounds());
         EXPECT_GT(controls.y, 0) << screen.width;
         EXPECT_LT(controls.bottom(), screen.height) << screen.width;

@@ -102,14 +102,6 @@ bool Driver::seesLoading() {
     return dynamic_cast<LoadingOverlay&>(LoadingManager::ins()).isShown();
 }
 
-Ref<Node> Driver::named(const std::string& name) const {
-    Ref<Node> found;
-    for (auto& node : all<Node>()) {
-        if (node->name == name) found = std::move(node);
-    }
-    return found;
-}
-
 void Driver::beforeFrame() {
     const int64_t now = clock().uptimeMs();
     _server.advance(std::chrono::milliseconds(now - std::exchange(_lastFrameMs, now)));

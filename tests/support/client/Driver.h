@@ -42,8 +42,6 @@ public:
     /// The id of the screen shown.
     static const std::string& screen();
     static bool seesLoading();
-    /// The topmost visible node of that name, or none.
-    Ref<Node> named(const std::string& name) const;
 
 protected:
     void beforeFrame() override;

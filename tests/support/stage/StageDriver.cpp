@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
@@ -210,8 +209,7 @@ bool StageDriver::seesPicture(const std::string& name) const {
 Ref<Node> StageDriver::named(const std::string& name) const {
     const std::vector<Sight> sights = visibleNodes();
     const auto found = std::ranges::find(sights.rbegin(), sights.rend(), name, &Sight::what);
-    if (found == sights.rend()) throw std::runtime_error("nothing on show is named " + name);
-    return found->node;
+    return found == sights.rend() ? nullptr : found->node;
 }
 
 std::vector<std::string> StageDriver::takeSounds() {

@@ -86,7 +86,7 @@ public:
         return found.empty() ? nullptr : found.back();
     }
 
-    /// The topmost visible node of that name. Throws without one.
+    /// The topmost visible node of that name, or none.
     Ref<Node> named(const std::string& name) const;
 
     /// The names of the sounds played since this was last asked.
