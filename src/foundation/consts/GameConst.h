@@ -7,6 +7,7 @@ namespace kordane {
 /// The limits of the game.
 struct GameConst {
     static constexpr int TOTAL_FIGHT_POS = 7; ///< the player's own heroes in a line-up
+    static constexpr int LAST_FRONT_POSITION = 4;
     static constexpr int PARTNER_POSITION = 7;
     static constexpr int CAPTAIN_POSITION = 8;
     static constexpr int MAX_HERO_LEVEL = 80;
