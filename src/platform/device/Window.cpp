@@ -43,14 +43,15 @@ void startVideo(bool offscreen) {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) refuseToOpen();
 
     // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("cannot open a window: there is no display");
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        const bool x11 = SDL_getenv("DISPLAY") != nullptr;
+        const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+        if (!x11 && !wayland) throw std::runtime_error("cannot open a window: there is no display");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
     }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) refuseToOpen();
 }
 
 } // namespace

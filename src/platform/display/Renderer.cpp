@@ -83,6 +83,12 @@ void Renderer::present() {
     SDL_RenderPresent(native());
 }
 
+void Renderer::finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(native(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 Bitmap Renderer::readPixels() {
     Bitmap bitmap;
     SDL_GetRendererOutputSize(native(), &bitmap.width, &bitmap.height);

@@ -22,6 +22,8 @@ public:
     /// Clears to black and draws.
     void render(const DrawList& list);
     void present();
+    /// Waits until the card has drawn all it was given; for measuring.
+    void finish();
 
     /// What has been rendered and not yet presented.
     Bitmap readPixels();
