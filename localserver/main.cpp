@@ -9,6 +9,7 @@
 #include "localserver/host/GameServer.h"
 #include "localserver/host/HttpHost.h"
 #include "localserver/rules/NewPlayers.h"
+#include "platform/core/Installation.h"
 
 using namespace kordane::localserver;
 
@@ -57,7 +58,7 @@ void serveUntilStopped(GameServer& game, int port) {
 
 int main(int argc, char** argv) try {
     Settings settings;
-    settings.dataFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    settings.dataFolder = kordane::Installation().folder();
     settings.seed = std::random_device()();
     settings.nowMs = systemTimeMs;
     settings.utcOffsetMs = systemUtcOffsetMs();

@@ -59,11 +59,12 @@ amf::Value toTable(const Json& json, const amf::RecordType& type) {
     std::set<Number> ids;
     for (const Json& row : json) {
         try {
-            rows.push_back(toRecord(row, type));
+            const amf::Value record = toRecord(row, type);
             if (!row.contains("id")) throw std::runtime_error("the id is missing");
-            if (!ids.insert(rows.back()["id"].toNumber()).second) throw std::runtime_error("the id is used twice");
+            if (!ids.insert(record["id"].toNumber()).second) throw std::runtime_error("the id is used twice");
+            rows.push_back(record);
         } catch (const std::runtime_error& error) {
-            throw std::runtime_error(fmt::format("row {}: {}", ids.size() + 1, error.what()));
+            throw std::runtime_error(fmt::format("row {}: {}", rows.size() + 1, error.what()));
         }
     }
     return rows;

@@ -24,7 +24,7 @@ std::vector<Drop> parseAwards(std::string_view text);
 /// "position:id:level;..."
 std::vector<Placement> parseLineUp(std::string_view text);
 
-/// Whole numbers, each followed by any one character but the last.
+/// Whole numbers with any one character between them, as in "101;102" or "12:00-18:00".
 std::vector<int> parseNumbers(std::string_view text);
 
 } // namespace kordane::localserver

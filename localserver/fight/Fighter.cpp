@@ -8,8 +8,8 @@ namespace {
 
 constexpr int CAPTAIN_JUTSU = 3;
 
-/// By the `addType` of a bond, from 1.
-constexpr int Stats::*BOND_STATS[] = {&Stats::attack, &Stats::defense, &Stats::life};
+/// In the order of a bond's `addType`.
+constexpr int Stats::*STATS[] = {&Stats::attack, &Stats::defense, &Stats::life};
 
 /// The row is a `Hero` or a `Monster`.
 template <class Row>
@@ -29,7 +29,7 @@ Fighter heroFighter(const Tables& tables, const Player& owner, const OwnedHero& 
     Fighter fighter = plainFighter(tables, *row, hero.level, position);
     for (const auto& piece : owner.wornBy(hero)) {
         const Stats added = statsAt(*tables.items.at(piece->equipId), piece->level);
-        for (const auto stat : BOND_STATS) fighter.stats.*stat += added.*stat;
+        for (const auto stat : STATS) fighter.stats.*stat += added.*stat;
     }
     for (size_t i = 0; i < row->jids.size(); ++i) {
         if (hero.level >= row->jlevels.at(i)) learn(fighter, tables.jutsus.find(row->jids[i]));
@@ -45,7 +45,7 @@ void applyBonds(const Tables& tables, Team& team) {
             const Ref<Skill> bond = tables.bonds.at(toInt(bondId));
             const std::vector<int> needed = parseNumbers(bond->itemClassIds);
             if (!std::all_of(needed.begin(), needed.end(), [&](int id) { return contains(classes, id); })) continue;
-            int& stat = fighter.stats.*BOND_STATS[bond->addType - 1];
+            int& stat = fighter.stats.*STATS[bond->addType - 1];
             stat = toInt(stat * (1 + bond->addValue / Number{MILLION}));
         }
     }

@@ -53,7 +53,7 @@ Ref<PvpDTO> rankedPlayer(Call& call, const Ladder& ladder, int rank) {
     view->name = player.name;
     view->userLevel = player.level;
     view->rank = rank;
-    // A computer player's id is its first place, so one that stands behind a higher id has been pushed down.
+    // Everyone joins in the order of their ids, so whoever stands right behind a higher id has been pushed down.
     view->upOrDown = rank == 1 || player.userId > ladder.userAt(rank - 1);
     view->pvpRankAward = awardOfRank(call.tables, rank);
     if (const Ref<OwnedHero> captain = player.heroAt(slot::CAPTAIN)) {

@@ -11,6 +11,7 @@
 #include "foundation/vos/VosMap.h"
 #include "localserver/rules/Call.h"
 #include "platform/amf/Codec.h"
+#include "platform/core/Installation.h"
 
 namespace kordane::localserver {
 namespace {
@@ -19,8 +20,7 @@ namespace {
 class ServerProcess {
 public:
     explicit ServerProcess(std::vector<std::string> options) {
-        options.insert(options.begin(),
-                       std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kordane-server");
+        options.insert(options.begin(), Installation().folder() + "/kordane-server");
         std::vector<char*> argv;
         for (std::string& option : options) argv.push_back(option.data());
         argv.push_back(nullptr);

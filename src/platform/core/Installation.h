@@ -16,6 +16,8 @@ public:
     Installation();
     explicit Installation(std::string folder) : _folder(std::move(folder)) {}
 
+    const std::string& folder() const { return _folder; }
+
     /// The full path of one of its files. Names come from the server too, so one that would lead outside gives nothing.
     std::optional<std::string> resolve(std::string_view relativePath) const;
 

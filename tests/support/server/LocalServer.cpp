@@ -5,6 +5,7 @@
 #include "localserver/host/HttpHost.h"
 #include "localserver/rules/NewPlayers.h"
 #include "platform/amf/Codec.h"
+#include "platform/core/Installation.h"
 
 namespace kordane {
 
@@ -17,7 +18,7 @@ LocalServer::~LocalServer() = default;
 
 localserver::Settings LocalServer::settings(uint64_t seed) {
     localserver::Settings settings;
-    settings.dataFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    settings.dataFolder = Installation().folder();
     settings.seed = seed;
     settings.hashCost = localserver::HashCost::Least;
     settings.nowMs = [this] { return nowMs(); };
