@@ -31,6 +31,8 @@ struct UserDTO {
     int inpayGameMoney = 0;
     int stage = 0;
 
+    bool isRecommended() const { return relationshipType == 5; }
+
     AMF_FIELDS(userId, platformUserId, name, userLevel, icon, raceId, heroId, heroLevel, level, star, requestId,
                relationshipType, experience, isCaptured, gameVipLevel, loginAt, isVip, isYearVip, vipLevel, isUsedToday,
                selected, pveWinCount, inpayGameMoney, stage)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/vos/model/UserBase.h"
+#include "platform/text/TextField.h"
+
+namespace kordane {
+
+/// Tells what a new player level brings, on a dark plate of its own.
+class LevelUpComponet : public Node {
+public:
+    static constexpr Size SIZE{440, 250};
+
+    LevelUpComponet();
+
+    /// Compares the record with the one that the client holds, so it comes before that is replaced.
+    void showInfo(const UserBase& newUserBase);
+
+private:
+    Ref<TextField> _energyT;
+    Ref<TextField> _friendT;
+    Ref<TextField> _newOpenT;
+};
+
+} // namespace kordane
