@@ -17,6 +17,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Data that may be well-formed but is too large or too deep.
+class LimitError : public Error {
+public:
+    using Error::Error;
+};
+
 inline constexpr size_t MAX_BYTES = size_t{16} << 20;
 inline constexpr int MAX_DEPTH = 128;
 

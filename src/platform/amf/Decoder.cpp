@@ -18,7 +18,7 @@ constexpr size_t INSTANCE_BYTES = 160;
 class Decoder {
 public:
     Decoder(std::string_view bytes, const AliasTable& aliases) : _in(bytes), _aliases(aliases) {
-        if (bytes.size() > MAX_BYTES) throw Error("the data is too large");
+        if (bytes.size() > MAX_BYTES) throw LimitError("the data is too large");
     }
 
     Value wholeValue() {
@@ -84,7 +84,7 @@ private:
     }
 
     void spend(size_t bytes) {
-        if (bytes > _budget) throw Error("the data unfolds to too much");
+        if (bytes > _budget) throw LimitError("the data unfolds to too much");
         _budget -= bytes;
     }
 
@@ -106,7 +106,7 @@ private:
     }
 
     void reach(int depth) {
-        if (depth > MAX_DEPTH) throw Error("the data is nested too deeply");
+        if (depth > MAX_DEPTH) throw LimitError("the data is nested too deeply");
         _deepest = std::max(_deepest, depth);
     }
 

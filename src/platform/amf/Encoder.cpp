@@ -21,7 +21,7 @@ public:
     void u8(uint8_t byte) { _out.push_back(static_cast<char>(byte)); }
 
     void u16(size_t number) {
-        if (number > std::numeric_limits<uint16_t>::max()) throw Error("a name or list is too long for a packet");
+        if (number > std::numeric_limits<uint16_t>::max()) throw LimitError("a name or list is too long for a packet");
         bigEndian(number, 2);
     }
 
@@ -90,8 +90,8 @@ private:
     public:
         Nesting(Encoder& encoder, const Value& value) : _depth(encoder._depth) {
             const bool container = value.isList() || value.isMap() || value.recordType();
-            if (container && _depth >= MAX_DEPTH) throw Error("the value is nested too deeply");
-            if (encoder._out.size() > MAX_BYTES) throw Error("the value is too large");
+            if (container && _depth >= MAX_DEPTH) throw LimitError("the value is nested too deeply");
+            if (encoder._out.size() > MAX_BYTES) throw LimitError("the value is too large");
             ++_depth;
         }
         ~Nesting() { --_depth; }
@@ -126,7 +126,7 @@ private:
     }
 
     void raw(std::string_view bytes) {
-        if (_out.size() + bytes.size() > MAX_BYTES) throw Error("the value is too large");
+        if (_out.size() + bytes.size() > MAX_BYTES) throw LimitError("the value is too large");
         _out += bytes;
     }
 
