@@ -6,6 +6,7 @@
 #include "foundation/manager/TimerManager.h"
 #include "foundation/model/GlobalVars.h"
 #include "module/announcement/views/AnnouncementBar.h"
+#include "module/fight/views/FightScreen.h"
 #include "module/friend/controller/FriendLoadCmds.h"
 #include "module/main/views/HomeContainer.h"
 #include "module/storage/views/StoragePanel.h"
@@ -45,6 +46,7 @@ GameFrame::GameFrame() {
 
 void GameFrame::addScreens() {
     addKept<HomeContainer>(ScreenConst::SCREEN_HOME);
+    addKept<FightScreen>(ScreenConst::SCREEN_FIGHT);
 }
 
 void GameFrame::answerPopUpRequests() {

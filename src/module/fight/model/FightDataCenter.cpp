@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "module/fight/views/RoleCard.h"
+
 namespace kordane {
 
 Point FightDataCenter::homePointOf(const FightRole& role) {
@@ -24,9 +26,37 @@ Ref<FightRole> FightDataCenter::getRoleDataByKey(int key) const {
     return found == _fightersMap.end() ? nullptr : found->second;
 }
 
+void FightDataCenter::addRole(const Ref<RoleCard>& card) {
+    const FightRole& role = card->roleData;
+    card->setHomePoint(homePointOf(role));
+    (role.selfSide ? selfSideRoles : enemySideRoles).push_back(card);
+    _cards[static_cast<uint32_t>(role.key)] = card;
+}
+
 Ref<RoleCard> FightDataCenter::getRoleCardByKey(uint32_t key) const {
     const auto found = _cards.find(key);
     return found == _cards.end() ? nullptr : found->second;
+}
+
+void FightDataCenter::clearFighters() {
+    constexpr size_t POOL_SIZE = 2 * SLOT_COUNT;
+    _cards.clear();
+    for (auto* side : {&selfSideRoles, &enemySideRoles}) {
+        for (const auto& card : std::exchange(*side, {})) {
+            card->retire();
+            if (cardPool.size() < POOL_SIZE) cardPool.push_back(card);
+        }
+    }
+}
+
+void FightDataCenter::clearData() {
+    fightersDataAry.clear();
+    _fightersMap.clear();
+}
+
+void FightDataCenter::resetData() {
+    clearFighters();
+    clearData();
 }
 
 } // namespace kordane

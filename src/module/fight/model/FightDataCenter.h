@@ -43,7 +43,9 @@ public:
 
     /// Takes every card off the scene and into the pool. The roles stay, for a replay.
     void clearFighters();
-    /// Forgets the cards and the roles. The record and the hand-over stay.
+    /// Forgets the roles. The record and the hand-over stay.
+    void clearData();
+    /// Both of the above.
     void resetData();
 
     // The hand-over.

@@ -1,0 +1,57 @@
+#include "module/fight/views/LosePanel.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "component/assets/TextfieldFactory.h"
+#include "foundation/consts/ItemConst.h"
+#include "foundation/consts/ScreenConst.h"
+#include "foundation/utils/GUtil.h"
+#include "module/fight/model/FightDataCenter.h"
+
+namespace kordane {
+
+LosePanel::LosePanel()
+    : ResultPanel(160, 1.4),
+      _roundLimitT(addAt<TextField>({MIDDLE - 200, 218}, 400, 46, "20回合到,败！",
+                                    TextStyle{.size = 30, .color = 0xC8372D, .bold = true})),
+      _refundT(addAt<Label>({208, 410}, "", descStyle())),
+      _energyIcon(addAt<Image>({342, 408}, uiTexture("energyIcon"))) {
+    addAt<Scale9Image>({78, 478}, uiTexture("panelInsideBg"), 485, 214);
+    const auto shopBtn = addAt<TextureBtn>({136, 496}, "shopBtn");
+    shopBtn->setScale(1.3);
+    addRoute(shopBtn, ScreenConst::SCREEN_SHOP);
+    addChild(TextfieldFactory::createDescT("选拔忍者", 160), {115, 634});
+    for (const auto& [top, label, screenId] :
+         {std::tuple{510.0, std::string("升级忍者"), ScreenConst::SCREEN_HERO_TEAM},
+          std::tuple{598.0, GUtil::text("strenEquip"), ScreenConst::SCREEN_EQUIP}}) {
+        const auto button = addAt<BlueButton>({320, top}, label);
+        button->setWidth(190);
+        addRoute(button, screenId);
+    }
+    listen(*addAt<GreenButton>(CONFIRM_PLACE, GUtil::text("confirm")), Button::TRIGGERED, [this] { leave(); });
+}
+
+void LosePanel::showResult(int money, int exp, std::optional<int> reput) {
+    FightDataCenter& fight = FightDataCenter::ins();
+    const int backEnergy = fight.fightData["back_energy"].toInt();
+
+    showVerdict("lose", std::fabs(fight.fightData["star"].toInt()));
+    _roundLimitT->visible = fight.isSelfLeadAlive;
+    _earnings->show(money, exp, reput);
+    // The blanks make room for the icon.
+    _refundT->setText(fmt::format("精力返还:{:11}{}", "", backEnergy));
+    _refundT->visible = _energyIcon->visible = !reput && backEnergy != 0;
+
+    if (!fight.hasAwards()) return;
+    bookEarnings(money, exp);
+    GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_ENERGY, backEnergy);
+    fight.markAwardsBooked();
+}
+
+void LosePanel::addRoute(const Ref<Button>& button, std::string_view screenId) {
+    listen(*button, Button::TRIGGERED, [this, screenId] { leave(screenId); });
+}
+
+} // namespace kordane

@@ -1,0 +1,68 @@
+#include "module/fight/views/WinPanel.h"
+
+#include "component/award/AwardListItemRenderer.h"
+#include "foundation/event/GameEvent.h"
+#include "foundation/model/GlobalVars.h"
+#include "foundation/utils/AwardUtil.h"
+#include "foundation/utils/GUtil.h"
+#include "module/fight/model/FightDataCenter.h"
+#include "module/fight/views/FightGuideTrigger.h"
+
+namespace kordane {
+
+namespace {
+
+constexpr double WIN_BANNER_Y = 22;
+
+} // namespace
+
+WinPanel::WinPanel()
+    : ResultPanel(WIN_BANNER_Y, 1.6),
+      _awardList(addAt<List<Ref<AwardItem>>>(
+          {115, 0}, Layout{.flow = Flow::Horizontal, .gap = 11, .padding = {5, 5, 5, 5}, .centred = true})),
+      _levelUp(addAt<LevelUpComponet>({MIDDLE - LevelUpComponet::SIZE.width / 2, 468})) {
+    addAt<Image>({MIDDLE, WIN_BANNER_Y}, uiTexture("wintbg"))->centrePivot();
+    _awardList->setItemRenderer<AwardListItemRenderer>();
+    _awardList->setSize(410, 200);
+    listen(*addAt<YellowButton>(CONFIRM_PLACE, GUtil::text("confirm")), Button::TRIGGERED,
+           [this] { confirmHandler(); });
+}
+
+void WinPanel::showResult(int money, int exp, RefList<AwardItem> awards, int reput) {
+    const FightDataCenter& fight = FightDataCenter::ins();
+    const int star = fight.fightData["star"].toInt();
+    const auto newUserBase = fight.fightData["userBase"].record<UserBase>();
+
+    showVerdict("win", star);
+    _stars->setStar(star);
+    _earnings->show(money, exp, reput > 0 ? std::optional(reput) : std::nullopt);
+    _awardList->setData(std::move(awards));
+    _awardList->y = newUserBase ? 284 : 380;
+    _levelUp->visible = newUserBase != nullptr;
+
+    if (newUserBase) EventBus::ins().dispatch(GameEvent::LEVEL_UP, newUserBase->level);
+    if (!fight.hasAwards()) return;
+    if (newUserBase) _levelUp->showInfo(*newUserBase);
+    GameModel::ins().setUserBase(newUserBase);
+    bookEarnings(money, exp);
+}
+
+void WinPanel::replayHandler() {
+    ResultPanel::replayHandler();
+    grantAwards();
+}
+
+void WinPanel::confirmHandler() {
+    leave();
+    grantAwards();
+    triggerFightGuide(GuideEvent::WIN_PANEL_CLOSED);
+    if (GlobalVars::ins().isPvP) EventBus::ins().dispatch(GameEvent::SHOW_RANK_UP);
+}
+
+void WinPanel::grantAwards() {
+    FightDataCenter& fight = FightDataCenter::ins();
+    if (fight.hasAwards()) AwardUtil::getAwards(_awardList->data());
+    fight.markAwardsBooked();
+}
+
+} // namespace kordane
