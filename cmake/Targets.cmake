@@ -25,14 +25,17 @@ function(kordane_library name)
     target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES})
 endfunction()
 
-# kordane_tests(<label> FOLDERS <folder>... USES <target>...) builds test-<label>, whose tests carry that ctest label.
+# kordane_tests(<label> FOLDERS <folder>... USES <target>...) adds to test-<label>, whose tests carry that ctest label.
 function(kordane_tests label)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES")
     set(name test-${label})
-    add_executable(${name})
+    if(NOT TARGET ${name})
+        add_executable(${name})
+        target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+        target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                             PROPERTIES LABELS ${label})
+    endif()
     kordane_sources(${name} ${arg_FOLDERS})
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE ${arg_USES} GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES LABELS ${label})
+    target_link_libraries(${name} PRIVATE ${arg_USES})
 endfunction()

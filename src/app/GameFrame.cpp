@@ -8,7 +8,11 @@
 #include "module/announcement/views/AnnouncementBar.h"
 #include "module/fight/views/FightScreen.h"
 #include "module/friend/controller/FriendLoadCmds.h"
+#include "module/friend/views/FriendPanel.h"
+#include "module/inforoom/views/InfoRoomScreen.h"
 #include "module/main/views/HomeContainer.h"
+#include "module/more/views/MoreScreen.h"
+#include "module/more/views/UserRelateInfoPanel.h"
 #include "module/storage/views/StoragePanel.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
@@ -45,11 +49,20 @@ GameFrame::GameFrame() {
 }
 
 void GameFrame::addScreens() {
+    addFresh<InfoRoomScreen>(ScreenConst::SCREEN_INFO_ROOM);
+    addFresh<MoreScreen>(ScreenConst::SCREEN_MORE);
+
     addKept<HomeContainer>(ScreenConst::SCREEN_HOME);
     addKept<FightScreen>(ScreenConst::SCREEN_FIGHT);
 }
 
 void GameFrame::answerPopUpRequests() {
+    listen(EventBus::ins(), GameEvent::SHOW_INFO_PANEL, [] { make<UserRelateInfoPanel>()->open(34); });
+    listen(EventBus::ins(), GameEvent::SHOW_FRIEND_PANEL, [this] {
+        if (!_friendPanel) _friendPanel = make<FriendPanel>();
+        _friendPanel->open(40);
+    });
+
     listen(*_navigator, GameEvent::SHOW_STORAGE_PANEL, [] { make<StoragePanel>()->open(40); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "component/base/BasePanel.h"
 #include "module/main/model/BackgroundMusic.h"
 #include "module/main/model/ScreenHistory.h"
 #include "module/main/views/Controllbar.h"
@@ -34,6 +35,7 @@ private:
 
     Ref<ScreenNavigator> _navigator;
     Ref<Controllbar> _cb;
+    Ref<BasePanel> _friendPanel;
     ScreenHistory _history;
     Ref<BackgroundMusic> _music;
 };

@@ -269,8 +269,8 @@ void GameModel::addFriend(Ref<UserDTO> player) {
     _bus.dispatch(GameEvent::FRIEND_CHANGE, _friendList);
 }
 
-void GameModel::deleteFriend(Ref<UserDTO> player) {
-    if (std::erase(_friendList, player) > 0) _bus.dispatch(GameEvent::FRIEND_CHANGE, _friendList);
+void GameModel::deleteFriend(Ref<UserDTO> player, bool dispatchChange) {
+    if (std::erase(_friendList, player) > 0 && dispatchChange) _bus.dispatch(GameEvent::FRIEND_CHANGE, _friendList);
 }
 
 void GameModel::setAllPartners(const RefList<UserDTO>& recommended) {

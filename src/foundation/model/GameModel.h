@@ -108,7 +108,7 @@ public:
     const RefList<UserDTO>& friendList() const { return _friendList; }
     void setFriendList(RefList<UserDTO> friends);
     void addFriend(Ref<UserDTO> player);
-    void deleteFriend(Ref<UserDTO> player);
+    void deleteFriend(Ref<UserDTO> player, bool dispatchChange = true);
 
     /// The partner offer. The battle takes the chosen partner out of it.
     RefList<UserDTO>& partnerToUseAry() { return _partners.offer(); }

@@ -43,6 +43,19 @@ struct AnswerReader<std::vector<Entry>> {
     }
 };
 
+/// For an answer in which an absent list means failure, unlike an empty one.
+template <class T>
+struct PresentList {
+    RefList<T> records;
+};
+
+template <class T>
+struct AnswerReader<PresentList<T>> {
+    static std::optional<PresentList<T>> read(const amf::Value& data) {
+        return data.isList() ? std::optional(PresentList<T>{data.list<T>()}) : std::nullopt;
+    }
+};
+
 template <>
 struct AnswerReader<Number> {
     static std::optional<Number> read(const amf::Value& data) {

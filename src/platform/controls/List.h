@@ -15,7 +15,8 @@ class ItemRenderer : public ListRow {
 public:
     using ListRow::ListRow;
 
-    const T& data() const { return _data; }
+    /// A copy, since whoever is handed the record may well cause this row to show another.
+    T data() const { return _data; }
 
     void setData(T data) {
         _data = std::move(data);

@@ -6,9 +6,10 @@
 
 namespace kordane {
 
-AlertNoticePanel::AlertNoticePanel() : _container(addAt<VContainer>({35, 80}, 582, 660, 15)) {
-    setTitle("sysNotice");
-    _titleT->x += 230;
+AlertNoticePanel::AlertNoticePanel(std::string_view titleKey, double titleShift)
+    : _container(addAt<VContainer>({35, 80}, 582, 660, 15)) {
+    setTitle(titleKey);
+    _titleT->x += titleShift;
     listen(*addAt<GreenButton>({250, 780}, GUtil::text("confirm")), Button::TRIGGERED, [this] {
         SoundManager::playSound("click");
         closeSelf();

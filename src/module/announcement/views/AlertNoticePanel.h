@@ -9,7 +9,7 @@ namespace kordane {
 /// The long notices that greet a returning player.
 class AlertNoticePanel : public BasePanel {
 public:
-    AlertNoticePanel();
+    explicit AlertNoticePanel(std::string_view titleKey = "sysNotice", double titleShift = 230);
 
     void showDailyLogins(const RefList<AlertNotice>& notices);
 

@@ -10,7 +10,10 @@ class InfoRoomDelegate : public ServiceDelegate {
 public:
     explicit InfoRoomDelegate(CommandBase& command) : ServiceDelegate(ClientConst::NOTICE, command) {}
 
+    void listSysAwards() { call("listSysAwards"); }
+    void acquireSysAwards(Number sysAwardId) { call("acquireSysAwards", sysAwardId); }
     void getSysAwardsCount() { call("listSysAwardsCount"); }
+    void gameHelps() { call("gameHelps"); }
 };
 
 } // namespace kordane

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "foundation/service/QuietCommand.h"
+#include "foundation/vos/bean/UserDTO.h"
+
+namespace kordane {
+
+/// A call that answers with a list of players under "friends". An empty answer counts as no players.
+class PlayerListCmd : public QuietCommand<amf::Value> {
+protected:
+    explicit PlayerListCmd(Callback<RefList<UserDTO>> callBack) : _callBack(std::move(callBack)) {}
+
+private:
+    void result(amf::Value answer) override { _callBack(answer["friends"].list<UserDTO>()); }
+    void emptyResult() override { _callBack({}); }
+
+    Callback<RefList<UserDTO>> _callBack;
+};
+
+/// Fetches the players who have asked to be friends.
+class GetFriendRequestsCmd : public PlayerListCmd {
+public:
+    explicit GetFriendRequestsCmd(Callback<RefList<UserDTO>> callBack);
+};
+
+/// Fetches players whom the server recommends as friends.
+class GetFriendRequestRecommendCmd : public PlayerListCmd {
+public:
+    explicit GetFriendRequestRecommendCmd(Callback<RefList<UserDTO>> callBack);
+};
+
+class ConfirmFriendRequestCmd : public Command<void> {
+public:
+    explicit ConfirmFriendRequestCmd(Ref<UserDTO> player);
+
+private:
+    void result() override;
+
+    Ref<UserDTO> _player;
+};
+
+class IgnoreRequestCmd : public Command<void> {
+public:
+    explicit IgnoreRequestCmd(const Ref<UserDTO>& player);
+
+private:
+    void result() override {}
+};
+
+class DelFriendCmd : public Command<void> {
+public:
+    explicit DelFriendCmd(Ref<UserDTO> player);
+
+private:
+    void result() override;
+
+    Ref<UserDTO> _player;
+};
+
+/// Looks a player up by id; the callback gets none when there is no such player.
+class SearchFriendCmd : public Command<amf::Value> {
+public:
+    SearchFriendCmd(Number userId, Callback<Ref<UserDTO>> callBack);
+
+private:
+    void result(amf::Value answer) override { _callBack(answer["friends"][size_t{0}].record<UserDTO>()); }
+    void emptyResult() override { _callBack(nullptr); }
+
+    Callback<Ref<UserDTO>> _callBack;
+};
+
+} // namespace kordane

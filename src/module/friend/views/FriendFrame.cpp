@@ -1,0 +1,66 @@
+#include "module/friend/views/FriendFrame.h"
+
+#include <fmt/core.h>
+
+#include "component/badge/VipBtn.h"
+#include "foundation/model/GameModel.h"
+#include "foundation/utils/GUtil.h"
+#include "module/friend/controller/FriendCmds.h"
+#include "module/friend/controller/FriendLoadCmds.h"
+#include "module/friend/views/AddFriendPanel.h"
+#include "module/friend/views/PlayerRows.h"
+
+namespace kordane {
+
+FriendFrame::FriendFrame()
+    : PlayerListFrame({0, 108, SIZE.width, 652}, "nfrds"),
+      _countT(addAt<TextField>({8, 10}, 570, 36, "", descStyle(26))) {
+    _list->setItemRenderer<FriendListItemRenderer>();
+    addVipLine();
+    const auto addFriend = addAt<GreenButton>({412, 46}, GUtil::text("addFrd"));
+    addFriend->setSize(170, 56);
+    listen(*addFriend, Button::TRIGGERED, [] {
+        make<AddFriendPanel>()->open(400);
+        SoundManager::playSound("click");
+    });
+
+    listen(EventBus::ins(), GameEvent::FRIEND_CHANGE, [this](const RefList<UserDTO>& friends) {
+        showPlayers(friends);
+        showCount();
+    });
+    listen(*_list, GameEvent::DEL_FRIEND, [this](const Ref<UserDTO>& player) {
+        removeRow(player);
+        GameModel::ins().deleteFriend(player, false);
+        showCount();
+        send<DelFriendCmd>(player);
+    });
+    // The cap may have risen with the player's level since the panel was last open.
+    listen(*this, ADDED_TO_STAGE, [this] { showCount(); });
+
+    const RefList<UserDTO>& friends = GameModel::ins().friendList();
+    if (friends.empty())
+        send<GetFriendsCmd>();
+    else
+        showPlayers(friends);
+}
+
+void FriendFrame::addVipLine() {
+    VipBtn& badge = *addAt<VipBtn>({8, 52});
+    Label& extra = *addAt<Label>({110, 58}, "", TextStyle{.size = 26, .color = 0xB3241A});
+    const auto show = [&badge, &extra] {
+        const Vip vip = GameModel::ins().vip() ? *GameModel::ins().vip() : Vip{};
+        badge.setVipLevel(vip.level);
+        extra.setText("(VIP+" + std::to_string(vip.friendCount) + ")");
+    };
+    show();
+    listen(EventBus::ins(), GameEvent::VIP_UPDATED, show);
+}
+
+void FriendFrame::showCount() {
+    const GameModel& model = GameModel::ins();
+    _countT->setText(
+        fmt::format("{}:{}/{}", GUtil::text("frdCDesc"), model.friendList().size(), model.userBase()->maxFriendCount) +
+        " 您的ID是: " + numberText(model.userBase()->userId));
+}
+
+} // namespace kordane

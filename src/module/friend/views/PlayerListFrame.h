@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+#include "foundation/vos/bean/UserDTO.h"
+#include "platform/controls/List.h"
+#include "platform/text/TextField.h"
+
+namespace kordane {
+
+/// What the three tabs of the friends panel share: a list of players, and the text that stands for an empty one.
+class PlayerListFrame : public Node {
+public:
+    static constexpr Size SIZE{592, 764};
+
+protected:
+    PlayerListFrame(const Rect& listArea, std::string_view emptyKey);
+
+    void showPlayers(const RefList<UserDTO>& players);
+    /// At once, before the server has answered.
+    void removeRow(const Ref<UserDTO>& player);
+
+    Ref<List<Ref<UserDTO>>> _list;
+
+private:
+    Ref<TextField> _emptyT;
+};
+
+/// A tab that loads its players when it is made, and again from its refresh button.
+class LoadedPlayerFrame : public PlayerListFrame {
+protected:
+    using Load = void (*)(Callback<RefList<UserDTO>>);
+
+    LoadedPlayerFrame(std::string_view emptyKey, bool isRecommend, Load load);
+};
+
+/// The requests, to accept or refuse.
+class FriendRequestFrame : public LoadedPlayerFrame {
+public:
+    FriendRequestFrame();
+};
+
+/// Players to ask.
+class FriendRecommendFrame : public LoadedPlayerFrame {
+public:
+    FriendRecommendFrame();
+};
+
+} // namespace kordane

@@ -1,0 +1,66 @@
+#include "module/inforoom/controller/AwardCmds.h"
+
+#include <utility>
+
+#include "component/award/AwardDialog.h"
+#include "component/dialog/InfoTips.h"
+#include "foundation/model/GameModel.h"
+#include "foundation/model/GlobalVars.h"
+#include "foundation/utils/AwardUtil.h"
+#include "module/inforoom/service/InfoRoomDelegate.h"
+#include "module/userInfo/service/UserDelegate.h"
+
+namespace kordane {
+namespace {
+
+constexpr const char* CLAIM_FAILED = "领取失败";
+
+} // namespace
+
+GetSysAwardsListCmd::GetSysAwardsListCmd(Callback<> callBack) : _callBack(std::move(callBack)) {
+    GlobalVars::ins().hasNewSysAward = false;
+    showLoading();
+    InfoRoomDelegate(*this).listSysAwards();
+}
+
+void GetSysAwardsListCmd::result(RefList<UserSysAward> awards) {
+    GameModel::ins().sysAwardList = std::move(awards);
+    _callBack();
+}
+
+GetSysAward::GetSysAward(Ref<UserSysAward> award, Callback<> callBack)
+    : _award(std::move(award)), _callBack(std::move(callBack)) {
+    showLoading();
+    InfoRoomDelegate(*this).acquireSysAwards(_award->sysAwardId);
+}
+
+void GetSysAward::result(PresentList<AwardItem> awards) {
+    AwardDialog::showAwards(awards.records);
+    AwardUtil::getAwards(awards.records);
+    std::erase(GameModel::ins().sysAwardList, _award);
+    // The server may offer a follow-up now.
+    GlobalVars::ins().hasNewSysAward = true;
+    _callBack();
+}
+
+void GetSysAward::emptyResult() {
+    InfoTips::ins().showInfo(CLAIM_FAILED);
+}
+
+ExchangeAwardCmd::ExchangeAwardCmd(const std::string& code, Callback<> callBack) : _callBack(std::move(callBack)) {
+    showLoading();
+    UserDelegate(*this).acquireUserActivity(code);
+}
+
+void ExchangeAwardCmd::result(amf::Value answer) {
+    const auto awards = answer["awardItems"].list<AwardItem>();
+    AwardDialog::showAwards(awards);
+    AwardUtil::getAwards(awards);
+    _callBack();
+}
+
+void ExchangeAwardCmd::emptyResult() {
+    InfoTips::ins().showInfo(CLAIM_FAILED);
+}
+
+} // namespace kordane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/service/QuietCommand.h"
+#include "foundation/vos/dic/AwardItem.h"
+#include "foundation/vos/model/UserSysAward.h"
+
+namespace kordane {
+
+/// Fetches the task awards into the client state.
+class GetSysAwardsListCmd : public QuietCommand<RefList<UserSysAward>> {
+public:
+    explicit GetSysAwardsListCmd(Callback<> callBack);
+
+private:
+    void result(RefList<UserSysAward> awards) override;
+
+    Callback<> _callBack;
+};
+
+/// Claims a task award, and takes it off the list that the client keeps.
+class GetSysAward : public QuietCommand<PresentList<AwardItem>> {
+public:
+    GetSysAward(Ref<UserSysAward> award, Callback<> callBack);
+
+private:
+    void result(PresentList<AwardItem> awards) override;
+    void emptyResult() override;
+
+    Ref<UserSysAward> _award;
+    Callback<> _callBack;
+};
+
+/// Exchanges a gift code for its gift.
+class ExchangeAwardCmd : public Command<amf::Value> {
+public:
+    ExchangeAwardCmd(const std::string& code, Callback<> callBack);
+
+private:
+    void result(amf::Value answer) override;
+    void emptyResult() override;
+
+    Callback<> _callBack;
+};
+
+} // namespace kordane

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "foundation/model/GameModel.h"
+#include "module/inforoom/views/ExchangeAwardPanel.h"
+#include "module/inforoom/views/SysAwardsListItemRenderer.h"
+#include "platform/controls/TextInput.h"
+#include "support/client/Driver.h"
+
+namespace kordane {
+namespace {
+
+void claimFirstTask(Driver& player) {
+    player.tap(player.all<SysAwardsListItemRenderer>().front()->localToStage({505, 97}));
+    player.settle();
+}
+
+TEST(InfoRoom, AClaimIsGrantedOnceAndOnlyThenIsTheListFetchedAgain) {
+    DemoPlayer player;
+    const auto visit = [&] {
+        player.choosePicture("homeBtn");
+        player.choosePicture("infoRoomBtnUp");
+        return player.peer().calls("listSysAwards").size();
+    };
+    EXPECT_EQ(visit(), 1U);
+    EXPECT_EQ(visit(), 1U);
+
+    const RefList<UserSysAward> before = GameModel::ins().sysAwardList;
+    player.peer().answer("acquireSysAwards", nullptr);
+    claimFirstTask(player);
+    EXPECT_TRUE(player.sees("领取失败"));
+    player.peer().fault("acquireSysAwards", "E:不该看到");
+    claimFirstTask(player);
+    EXPECT_FALSE(player.sees("不该看到") || player.seesLoading());
+    EXPECT_EQ(GameModel::ins().sysAwardList, before);
+
+    player.peer().unscript("acquireSysAwards");
+    claimFirstTask(player);
+    player.choose("确定");
+    EXPECT_EQ(player.all<SysAwardsListItemRenderer>().front()->data(), before[1]);
+    EXPECT_EQ(GameModel::ins().userBase()->energy, player.books().energy);
+    EXPECT_EQ(GameModel::ins().userBase()->gameMoney, player.books().crystals);
+    EXPECT_EQ(visit(), 2U);
+}
+
+TEST(InfoRoom, AListThatArrivesAfterTheScreenHasGoneIsKept) {
+    DemoPlayer player;
+    player.peer().hold("listSysAwards");
+    player.choosePicture("infoRoomBtnUp");
+    player.backKey();
+    player.settle();
+    EXPECT_EQ(player.screen(), "sHome");
+    player.peer().release("listSysAwards");
+
+    player.choosePicture("infoRoomBtnUp");
+    EXPECT_FALSE(player.all<SysAwardsListItemRenderer>().empty());
+    EXPECT_EQ(player.peer().calls("listSysAwards").size(), 1U);
+}
+
+TEST(InfoRoom, ARefusedGiftCodeCanBeCorrected) {
+    DemoPlayer player;
+    const int crystals = GameModel::ins().userBase()->gameMoney;
+    player.choosePicture("infoRoomBtnUp");
+    player.choose("兑换礼包");
+    for (const char* typed : {"KORD", "ANE"}) {
+        ASSERT_TRUE(player.find<ExchangeAwardPanel>());
+        player.tap(*player.find<TextInput>());
+        player.type(typed);
+        player.choose("领取");
+    }
+    EXPECT_FALSE(player.find<ExchangeAwardPanel>());
+    EXPECT_GT(GameModel::ins().userBase()->gameMoney, crystals);
+    EXPECT_EQ(GameModel::ins().userBase()->gameMoney, player.books().crystals);
+}
+
+} // namespace
+} // namespace kordane
