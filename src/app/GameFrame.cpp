@@ -6,9 +6,12 @@
 #include "foundation/manager/TimerManager.h"
 #include "foundation/model/GlobalVars.h"
 #include "module/announcement/views/AnnouncementBar.h"
+#include "module/equip/views/EquipScreen.h"
 #include "module/fight/views/FightScreen.h"
 #include "module/friend/controller/FriendLoadCmds.h"
 #include "module/friend/views/FriendPanel.h"
+#include "module/hero/views/camp/HeroCampScreen.h"
+#include "module/hero/views/team/HeroTeamDetailScreen.h"
 #include "module/inforoom/views/InfoRoomScreen.h"
 #include "module/main/views/HomeContainer.h"
 #include "module/more/views/MoreScreen.h"
@@ -53,6 +56,9 @@ void GameFrame::addScreens() {
     addFresh<MoreScreen>(ScreenConst::SCREEN_MORE);
 
     addKept<HomeContainer>(ScreenConst::SCREEN_HOME);
+    _navigator->addScreen(std::string(ScreenConst::SCREEN_HERO_CAMP), [camp = make<HeroCampScreen>()] { return camp; });
+    addKept<HeroTeamDetailScreen>(ScreenConst::SCREEN_HERO_TEAM);
+    addKept<EquipScreen>(ScreenConst::SCREEN_EQUIP);
     addKept<FightScreen>(ScreenConst::SCREEN_FIGHT);
 }
 

@@ -10,6 +10,7 @@
 #include "component/dialog/DefaultFaultHandlUtil.h"
 #include "foundation/model/GlobalVars.h"
 #include "foundation/utils/GameStatisticsUtil.h"
+#include "module/hero/views/detail/DetailCardPanelManager.h"
 #include "module/register/views/LoginFlow.h"
 #include "platform/device/Device.h"
 #include "platform/display/Juggler.h"
@@ -41,6 +42,7 @@ void Kordane::installServices() {
     Scope::install<LoadingManager, LoadingOverlay>();
     Scope::install<IDefaultFaultHandlUtil, DefaultFaultHandlUtil>();
     Scope::install<IBalanceAlert, BalanceAlert>();
+    Scope::install<DetailCardOpener, DetailCardPanelManager>();
 }
 
 void Kordane::showLogin() {

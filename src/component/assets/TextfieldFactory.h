@@ -35,6 +35,12 @@ inline TextStyle descStyle(double size = 28, HAlign align = HAlign::Left) {
     return {.size = size, .color = TEXT_BROWN, .hAlign = align};
 }
 
+/// Bold text for parchment that may turn cyan or yellow; in such a colour it gains an outline.
+inline TextStyle accentedStyle(double size = 28, HAlign align = HAlign::Left) {
+    return {
+        .size = size, .color = TEXT_BROWN, .bold = true, .hAlign = align, .outline = INK, .outlinesLightOnly = true};
+}
+
 /// White text for lacquer: list rows, bands and tracks.
 inline TextStyle rowStyle(double size = 28, HAlign align = HAlign::Left) {
     return {.font = "MSYahei", .size = size, .color = WHITE, .hAlign = align};

@@ -13,4 +13,9 @@ inline void changeScreen(std::string_view screenId) {
     EventBus::ins().dispatch(GameEvent::CHANGE_SCREEN, screenId);
 }
 
+inline void openLineUpEditor() {
+    changeScreen(ScreenConst::SCREEN_HERO_CAMP);
+    EventBus::ins().dispatch(GameEvent::SHOW_EMBATTLE_TAB);
+}
+
 } // namespace kordane

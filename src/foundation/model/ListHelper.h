@@ -9,7 +9,6 @@ struct ListHelper {
     static ListHelper& ins() { return Scope::get<ListHelper>(); }
 
     bool isHeroSelectedReachMax = false; ///< no further material may be ticked
-    bool rebornable = false;             ///< the materials last counted were enough
 };
 
 } // namespace kordane

@@ -46,6 +46,8 @@ public:
     void refresh();
     /// Scrolls no further than is needed to show that row whole.
     void scrollToIndex(int index);
+    /// Lets a node scroll with the rows; the layout's padding makes room for it.
+    void addHeader(const Ref<Node>& header) { pane().addChild(header); }
 
 protected:
     virtual Ref<ListRow> makeRow() = 0;

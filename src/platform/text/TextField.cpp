@@ -8,6 +8,11 @@
 namespace kordane {
 namespace {
 
+bool isLight(Color color) {
+    const auto channel = [color](int shift) { return (color >> shift) & 0xFF; };
+    return 0.3 * channel(16) + 0.59 * channel(8) + 0.11 * channel(0) > 0x80;
+}
+
 constexpr double SHRINK_STEP = 0.05;
 constexpr int MOST_SHRINK_STEPS = 9;
 
@@ -135,6 +140,7 @@ void TextField::stampGlyphs(std::optional<Color> outline) {
         for (size_t i = line.first; i < line.end; ++i) {
             const TextLayout::Character& character = _layout.characters[i];
             if (character.code <= U' ') continue;
+            if (outline && _style.outlinesLightOnly && !isLight(character.color)) continue;
             Fonts::Glyph glyph =
                 Fonts::ins().glyph(character.face, character.code, character.size * _stampScale, outline.has_value());
             if (!glyph.page) continue;

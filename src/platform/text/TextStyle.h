@@ -27,6 +27,7 @@ struct TextStyle {
     AutoSize autoSize = AutoSize::None;
     std::optional<Color> outline{};
     bool underline = false;
+    bool outlinesLightOnly = false; ///< dark characters go without the outline, which would only blot them
 };
 
 } // namespace kordane

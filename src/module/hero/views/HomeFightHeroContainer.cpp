@@ -12,15 +12,6 @@
 #include "platform/tween/Tween.h"
 
 namespace kordane {
-namespace {
-
-void openLineUpEditor() {
-    changeScreen(ScreenConst::SCREEN_HERO_CAMP);
-    EventBus::ins().dispatch(GameEvent::SHOW_EMBATTLE_TAB);
-}
-
-} // namespace
-
 HomeFightHeroContainer::HomeFightHeroContainer() {
     addAt<Scale9Image>({6, 22}, uiTexture("homeBlockBg"), 628, 206);
     addAt<Image>({18, 35}, uiTexture("fightHeroT"));

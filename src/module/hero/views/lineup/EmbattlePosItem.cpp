@@ -12,6 +12,7 @@
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GameEvent.h"
 #include "foundation/event/GuideEvent.h"
+#include "foundation/event/GuideLesson.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
 #include "foundation/utils/GUtil.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr double DRAG_THRESHOLD = 35;
 constexpr Point DRAG_LIFT{-10, -10};
-constexpr int SWAP_LESSON_STEP = 3;
 
 } // namespace
 
@@ -119,9 +119,10 @@ void EmbattlePosItem::drop(Node& source) {
         bubble(GameEvent::EMBATTLE_CHANGED);
     }
 
-    const int step = GameModel::ins().guideStep();
-    if (swapped && step >= SWAP_LESSON_STEP) EventBus::ins().dispatch(GuideEvent::EMBATTLE_SWITCHED);
-    if (!swapped && step == SWAP_LESSON_STEP) EventBus::ins().dispatch(GuideEvent::EMBATTLE_NO_CHANGE);
+    if (!swapped) return tellGuide(GuideLesson::LineUp, GuideEvent::EMBATTLE_NO_CHANGE);
+    if (GameModel::ins().guideStep() >= static_cast<int>(GuideLesson::LineUp)) {
+        EventBus::ins().dispatch(GuideEvent::EMBATTLE_SWITCHED);
+    }
 }
 
 } // namespace kordane

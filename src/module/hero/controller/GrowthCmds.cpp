@@ -1,0 +1,132 @@
+#include "module/hero/controller/GrowthCmds.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "component/dialog/DetailCardOpener.h"
+#include "component/dialog/InfoTips.h"
+#include "foundation/consts/ItemConst.h"
+#include "foundation/event/GuideEvent.h"
+#include "foundation/event/GuideLesson.h"
+#include "foundation/manager/DicManager.h"
+#include "foundation/model/GameModel.h"
+#include "foundation/utils/AwardUtil.h"
+#include "foundation/utils/GUtil.h"
+#include "foundation/utils/IdTexts.h"
+#include "foundation/utils/ObjectUtils.h"
+#include "foundation/vos/dic/AwardItem.h"
+#include "module/hero/model/Feeding.h"
+#include "module/hero/service/HeroDelegate.h"
+#include "module/hero/views/growth/HeroUpgradeMc.h"
+#include "module/hero/views/growth/UpgradeMc.h"
+
+namespace kordane {
+
+namespace {
+
+/// A blank row where the dictionary has none.
+Hero rowOf(Number heroId) {
+    const auto row = DicManager::ins().getHero(heroId);
+    return row ? *row : Hero{};
+}
+
+void charge(int code, int price) {
+    GUtil::userInfoUtil().changeUserInfo(code, -std::max(0, price));
+}
+
+} // namespace
+
+UpgradeHeroCmd::UpgradeHeroCmd(Ref<UserHero> targetUHero, RefList<UserHero> mtHeros, Callback<> callBack)
+    : _targetUHero(std::move(targetUHero)),
+      _mtHeros(std::move(mtHeros)),
+      _oldLevel(_targetUHero->level),
+      _callBack(std::move(callBack)) {
+    showLoading();
+    HeroDelegate(*this).compoundHero(_targetUHero->id, idTexts(_mtHeros));
+}
+
+void UpgradeHeroCmd::result(Ref<UserHero> grown) {
+    const Feeding feeding = feedingOf(_mtHeros);
+    charge(feeding.priceType, feeding.price);
+    ObjectUtils::copyObj(grown, _targetUHero);
+
+    const auto clip = make<UpgradeMc>(_targetUHero, _mtHeros.size());
+    clip->start();
+    clip->whenOver(owned([this, self = shared_from_this()] { finish(); }));
+}
+
+void UpgradeHeroCmd::finish() {
+    GameModel& model = GameModel::ins();
+    model.removeHeros(_mtHeros, false);
+    model.updateHero(_targetUHero);
+    if (model.guideStep() == 0) InfoTips::ins().showInfo(GUtil::text("combinesucs", _oldLevel, _targetUHero->level));
+    _callBack();
+    tellGuide(GuideLesson::Upgrade, GuideEvent::HERO_UPDATED);
+}
+
+RebornHeroCmd::RebornHeroCmd(Ref<UserHero> targetUHero, Callback<> callBack)
+    : _targetUHero(std::move(targetUHero)),
+      _oldRow(rowOf(_targetUHero->heroId)),
+      _oldStar(_targetUHero->star),
+      _callBack(std::move(callBack)) {
+    showLoading();
+    HeroDelegate(*this).rebornHero(_targetUHero->id);
+    const auto clip = make<HeroUpgradeMc>(_targetUHero);
+    clip->start();
+    _clip = clip;
+}
+
+void RebornHeroCmd::result(Ref<UserHero> reborn) {
+    ObjectUtils::copyObj(reborn, _targetUHero);
+    GameModel::ins().updateHero(_targetUHero);
+
+    const auto clip = _clip.lock();
+    if (!clip) return finish();
+    clip->whenOver(owned([this, self = shared_from_this()] { finish(); }));
+}
+
+void RebornHeroCmd::finish() {
+    charge(ItemConst::ITEM_MONEY_GOLD, _oldRow.rebornMoney);
+    _callBack();
+    InfoTips::ins().showInfo(GUtil::text("rebornsucs", _oldStar, _targetUHero->star, _oldRow.passUseLevel));
+}
+
+HireHeroCmd::HireHeroCmd(Ref<UserSoul> targetSoul, Callback<Ref<UserHero>> callBack)
+    : _targetSoul(std::move(targetSoul)), _callBack(std::move(callBack)) {
+    showLoading();
+    HeroDelegate(*this).hireUserSoul(_targetSoul->heroId);
+}
+
+void HireHeroCmd::result(Ref<UserHero> hired) {
+    const Hero row = rowOf(_targetSoul->heroId);
+    _targetSoul->number = std::max(0, toInt(static_cast<Number>(_targetSoul->number) - row.needSoulCount));
+    if (_targetSoul->number == 0) GameModel::ins().removeUserSoul(_targetSoul);
+    GameModel::ins().addHero(hired);
+    charge(ItemConst::ITEM_MONEY_GOLD, row.needGoldMoney);
+    _callBack(hired);
+    InfoTips::ins().showInfo(GUtil::text("hiresucess"));
+}
+
+CopyHeroCmd::CopyHeroCmd(const Ref<UserHero>& targetUHero, Callback<amf::Value> callBack)
+    : _heroId(targetUHero->heroId), _callBack(std::move(callBack)) {
+    showLoading();
+    HeroDelegate(*this).copyHero(targetUHero->id);
+}
+
+void CopyHeroCmd::result(amf::Value answer) {
+    const RefList<AwardItem> awards = answer["awardItems"].list<AwardItem>();
+    if (!awards.empty()) DetailCardOpener::ins().showDetailCardPanel(awards.front()->obj, DetailKind::InList);
+    InfoTips::ins().showInfo(answer["copyResult"].truthy() ? "拷贝成功" : "拷贝失败");
+    AwardUtil::getAwards(awards);
+
+    const Hero row = rowOf(_heroId);
+    charge(ItemConst::ITEM_MONEY_GOLD, row.copyGoldMoney);
+    charge(ItemConst::ITEM_REPUTE, row.copyRepute);
+    _callBack(answer);
+}
+
+void CopyHeroCmd::emptyResult() {
+    InfoTips::ins().showInfo("拷贝失败");
+}
+
+} // namespace kordane

@@ -1,0 +1,107 @@
+#include "module/hero/views/lineup/FightHeroEmbattleFrame.h"
+
+#include <utility>
+
+#include "component/assets/AssetUtil.h"
+#include "component/assets/SoundManager.h"
+#include "component/assets/TextfieldFactory.h"
+#include "component/base/Buttons.h"
+#include "component/base/Navigation.h"
+#include "foundation/consts/ScreenConst.h"
+#include "foundation/event/EventBus.h"
+#include "foundation/event/GameEvent.h"
+#include "foundation/event/GuideEvent.h"
+#include "foundation/event/GuideLesson.h"
+#include "foundation/model/GameModel.h"
+#include "foundation/model/GlobalVars.h"
+#include "foundation/service/Command.h"
+#include "foundation/utils/GUtil.h"
+#include "foundation/vos/model/UserEquip.h"
+#include "module/hero/controller/SaveEmbattleCmds.h"
+#include "module/hero/views/lineup/PositionLegend.h"
+#include "platform/controls/Button.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+
+namespace kordane {
+
+FightHeroEmbattleFrame::FightHeroEmbattleFrame() : _frame(addAt<EmbattleFrame>({22, 197})) {
+    addAt<TextField>({40, 98}, 400, 44, GUtil::text("embattleDesc"), descStyle(30));
+    addAt<Image>({74, 386}, uiTexture("line1"));
+    addButtons();
+
+    listen(*_frame, GameEvent::SHOW_CHOOSE_HERO_LIST, [this](int position) { askForHero(position); });
+    listen(EventBus::ins(), GameEvent::EMBATTLE_HERO_SELECTED, [this](const Ref<UserHero>& hero) { place(hero); });
+    listen(*this, REMOVED_FROM_STAGE, [this] {
+        hideHelp();
+        if (GlobalVars::ins().embattleChanged) save(false);
+    });
+
+    if (GameModel::ins().guideStep() == 0) return;
+    _firstSwap = listen(EventBus::ins(), GuideEvent::EMBATTLE_SWITCHED, [this] {
+        _firstSwap.cancel();
+        if (inLesson(GuideLesson::LineUp)) save(true);
+    });
+}
+
+void FightHeroEmbattleFrame::addButtons() {
+    const auto onPress = [this](Button& button, auto action) {
+        listen(button, Button::TRIGGERED, [action] {
+            action();
+            SoundManager::playSound("click");
+        });
+    };
+
+    const auto showCard = addAt<BlueButton>({450, 90}, GUtil::text("showCard"));
+    showCard->setWidth(160);
+    onPress(*showCard, [] { changeScreen(ScreenConst::SCREEN_HERO_TEAM); });
+    onPress(*addAt<GreenButton>({251, 668}, GUtil::text("confirm")), [this] { save(true); });
+    onPress(*addAt<TextureBtn>({540, 669}, "help"), [this] { showHelp(); });
+}
+
+void FightHeroEmbattleFrame::showHelp() {
+    Stage& whole = Stage::game();
+    _help = whole.add();
+    _help->add<Quad>(whole.size().width, whole.size().height)->alpha = 0.3;
+    _help->add<PositionLegend>();
+    listen(*_help, TAP, [this] { hideHelp(); });
+}
+
+void FightHeroEmbattleFrame::hideHelp() {
+    if (const auto help = std::exchange(_help, nullptr)) help->removeFromParent();
+}
+
+void FightHeroEmbattleFrame::askForHero(int position) {
+    if (!_chooser) _chooser = make<ChooseEmbattleHeroPanel>();
+    _chooser->show();
+    _targetSlot = &_frame->getPosItem(position);
+
+    const int step = GameModel::ins().guideStep();
+    if (step > 0) EventBus::ins().dispatch(GuideEvent::SHOW_CHOOSE_HERO, step);
+}
+
+void FightHeroEmbattleFrame::place(const Ref<UserHero>& hero) {
+    if (!_targetSlot) return;
+
+    RefList<UserEquip> handedOn;
+    if (const Ref<UserHero>& old = _targetSlot->getTargetHero()) {
+        handedOn = std::exchange(old->userEquips, {});
+        old->isUsed = 0;
+        old->position = 0;
+    }
+    for (const auto& equip : handedOn) _movedEquipTypes.insert(equip->equipType);
+
+    hero->userEquips = std::move(handedOn);
+    hero->isUsed = 1;
+    _targetSlot->setTargetHero(hero);
+    GlobalVars::ins().embattleChanged = true;
+    if (GameModel::ins().guideStep() > 1) save(true);
+}
+
+void FightHeroEmbattleFrame::save(bool showInfo) {
+    send<SaveEmbattleCmd>(*_frame, showInfo, _movedEquipTypes);
+}
+
+} // namespace kordane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <set>
+
+#include "foundation/vos/model/UserHero.h"
+#include "module/hero/views/lineup/ChooseEmbattleHeroPanel.h"
+#include "module/hero/views/lineup/EmbattleFrame.h"
+#include "module/hero/views/lineup/EmbattlePosItem.h"
+#include "platform/core/Binding.h"
+#include "platform/display/Node.h"
+
+namespace kordane {
+
+/// The line-up editor. It saves on "确定", when it is left with unsaved changes, and at once while the guide runs.
+class FightHeroEmbattleFrame : public Node {
+public:
+    FightHeroEmbattleFrame();
+
+private:
+    void addButtons();
+    void showHelp();
+    void hideHelp();
+    void askForHero(int position);
+    void place(const Ref<UserHero>& hero);
+    void save(bool showInfo);
+
+    Ref<EmbattleFrame> _frame;
+    Ref<ChooseEmbattleHeroPanel> _chooser;
+    Ref<Node> _help;
+    EmbattlePosItem* _targetSlot = nullptr;
+    std::set<int> _movedEquipTypes;
+    Handle _firstSwap;
+};
+
+} // namespace kordane
