@@ -33,7 +33,7 @@ std::string newOpenLine(int level) {
 
 LevelUpComponet::LevelUpComponet() {
     touchable = false;
-    addAt<Scale9Image>({0, 50}, uiTexture("herohlistBg"), SIZE.width, SIZE.height - 50);
+    _plate = addAt<Scale9Image>({0, 50}, uiTexture("herohlistBg"), SIZE.width, SIZE.height - 50);
     addAt<Image>({SIZE.width / 2, 50}, uiTexture("levelUped"))->centrePivot();
     for (auto* line : {&_energyT, &_friendT, &_newOpenT})
         *line = add<TextField>(LEVEL_LINE_WIDTH, LEVEL_LINE_HEIGHT, "", rowStyle(28, HAlign::Centre));
@@ -49,6 +49,7 @@ void LevelUpComponet::showInfo(const UserBase& newUserBase) {
     // The lines that have something to say close ranks in the middle of the plate.
     RefList<TextField> lines{_energyT, _friendT, _newOpenT};
     std::erase_if(lines, [](const auto& line) { return line->text().empty(); });
+    _plate->visible = !lines.empty();
     Point place{(SIZE.width - LEVEL_LINE_WIDTH) / 2, 165 - LEVEL_LINE_HEIGHT * static_cast<double>(lines.size()) / 2};
     for (const auto& line : lines) {
         line->setPosition(place);

@@ -16,6 +16,7 @@ public:
     void showInfo(const UserBase& newUserBase);
 
 private:
+    Ref<Node> _plate;
     Ref<TextField> _energyT;
     Ref<TextField> _friendT;
     Ref<TextField> _newOpenT;

@@ -13,19 +13,19 @@
 namespace kordane {
 
 LosePanel::LosePanel()
-    : ResultPanel(160, 1.4),
-      _roundLimitT(addAt<TextField>({MIDDLE - 200, 218}, 400, 46, "20回合到,败！",
+    : ResultPanel(40, 1.4),
+      _roundLimitT(addAt<TextField>({MIDDLE - 200, 104}, 400, 46, "20回合到,败！",
                                     TextStyle{.size = 30, .color = 0xC8372D, .bold = true})),
-      _refundT(addAt<Label>({208, 410}, "", descStyle())),
-      _energyIcon(addAt<Image>({342, 408}, uiTexture("energyIcon"))) {
-    addAt<Scale9Image>({78, 478}, uiTexture("panelInsideBg"), 485, 214);
-    const auto shopBtn = addAt<TextureBtn>({136, 496}, "shopBtn");
+      _refundT(addAt<Label>({208, 296}, "", descStyle())),
+      _energyIcon(addAt<Image>({342, 294}, uiTexture("energyIcon"))) {
+    addAt<Scale9Image>({78, 400}, uiTexture("panelInsideBg"), 485, 260);
+    const auto shopBtn = addAt<TextureBtn>({136, 440}, "shopBtn");
     shopBtn->setScale(1.3);
     addRoute(shopBtn, ScreenConst::SCREEN_SHOP);
-    addChild(TextfieldFactory::createDescT("选拔忍者", 160), {115, 634});
+    addChild(TextfieldFactory::createDescT("选拔忍者", 160), {115, 578});
     for (const auto& [top, label, screenId] :
-         {std::tuple{510.0, std::string("升级忍者"), ScreenConst::SCREEN_HERO_TEAM},
-          std::tuple{598.0, GUtil::text("strenEquip"), ScreenConst::SCREEN_EQUIP}}) {
+         {std::tuple{452.0, std::string("升级忍者"), ScreenConst::SCREEN_HERO_TEAM},
+          std::tuple{546.0, GUtil::text("strenEquip"), ScreenConst::SCREEN_EQUIP}}) {
         const auto button = addAt<BlueButton>({320, top}, label);
         button->setWidth(190);
         addRoute(button, screenId);

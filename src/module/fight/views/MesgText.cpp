@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "component/assets/AssetUtil.h"
-#include "component/assets/TextfieldFactory.h"
 #include "platform/display/Image.h"
+#include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 
 namespace kordane {
@@ -61,8 +61,13 @@ MesgText::MesgText(MesgKind kind, int amount, bool critical) {
     if (kind == MesgKind::MISS) addAt<Image>({85, 13}, uiTexture("dodge"));
     if (critical) addAt<Image>({58, -13}, uiTexture("critical"));
     if (const auto wording = std::ranges::find(WORDINGS, kind, &Wording::kind); wording != WORDINGS.end()) {
-        addAt<TextField>({0, critical ? 46.0 : -6.0}, 300, 70, fmt::format(fmt::runtime(wording->text), amount),
-                         titleStyle(55, wording->color));
+        // The colours are dark; a pale rim lifts them off the portraits.
+        const TextStyle style{.font = "TSYT",
+                              .size = 55,
+                              .color = wording->color,
+                              .bold = true,
+                              .outline = wording->color == MESG_YELLOW ? INK : 0xFFF6DC};
+        addAt<TextField>({0, critical ? 46.0 : -6.0}, 300, 70, fmt::format(fmt::runtime(wording->text), amount), style);
     }
 
     // It waits for the blow to land.

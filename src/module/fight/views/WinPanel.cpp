@@ -18,6 +18,7 @@ constexpr double WIN_BANNER_Y = 22;
 
 WinPanel::WinPanel()
     : ResultPanel(WIN_BANNER_Y, 1.6),
+      _glow(addAt<Image>({MIDDLE, 0})),
       _awardList(addAt<List<Ref<AwardItem>>>(
           {115, 0}, Layout{.flow = Flow::Horizontal, .gap = 11, .padding = {5, 5, 5, 5}, .centred = true})),
       _levelUp(addAt<LevelUpComponet>({MIDDLE - LevelUpComponet::SIZE.width / 2, 468})) {
@@ -36,8 +37,7 @@ void WinPanel::showResult(int money, int exp, RefList<AwardItem> awards, int rep
     showVerdict("win", star);
     _stars->setStar(star);
     _earnings->show(money, exp, reput > 0 ? std::optional(reput) : std::nullopt);
-    _awardList->setData(std::move(awards));
-    _awardList->y = newUserBase ? 284 : 380;
+    showAwards(std::move(awards), newUserBase != nullptr);
     _levelUp->visible = newUserBase != nullptr;
 
     if (newUserBase) EventBus::ins().dispatch(GameEvent::LEVEL_UP, newUserBase->level);
@@ -45,6 +45,16 @@ void WinPanel::showResult(int money, int exp, RefList<AwardItem> awards, int rep
     if (newUserBase) _levelUp->showInfo(*newUserBase);
     GameModel::ins().setUserBase(newUserBase);
     bookEarnings(money, exp);
+}
+
+void WinPanel::showAwards(RefList<AwardItem> awards, bool sharesRoom) {
+    // Without awards the village's crest fills their place.
+    _glow->setTexture(uiTexture(awards.empty() ? "bgFlower" : "shine"));
+    _glow->centrePivot();
+    _glow->setScale(sharesRoom ? 0.9 : 1.8);
+    _glow->y = sharesRoom ? 360 : 490;
+    _awardList->y = _glow->y - 70;
+    _awardList->setData(std::move(awards));
 }
 
 void WinPanel::replayHandler() {

@@ -16,10 +16,12 @@ public:
     void showResult(int money, int exp, RefList<AwardItem> awards, int reput = 0);
 
 private:
+    void showAwards(RefList<AwardItem> awards, bool sharesRoom);
     void replayHandler() override;
     void confirmHandler();
     void grantAwards();
 
+    Ref<Image> _glow;
     Ref<List<Ref<AwardItem>>> _awardList;
     Ref<LevelUpComponet> _levelUp;
 };
