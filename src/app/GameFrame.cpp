@@ -16,6 +16,7 @@
 #include "module/main/views/HomeContainer.h"
 #include "module/more/views/MoreScreen.h"
 #include "module/more/views/UserRelateInfoPanel.h"
+#include "module/shadowroad/views/HeroRoadScreen.h"
 #include "module/storage/views/StoragePanel.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
@@ -59,6 +60,7 @@ void GameFrame::addScreens() {
     _navigator->addScreen(std::string(ScreenConst::SCREEN_HERO_CAMP), [camp = make<HeroCampScreen>()] { return camp; });
     addKept<HeroTeamDetailScreen>(ScreenConst::SCREEN_HERO_TEAM);
     addKept<EquipScreen>(ScreenConst::SCREEN_EQUIP);
+    addKept<HeroRoadScreen>(ScreenConst::SCREEN_HERO_ROAD);
     addKept<FightScreen>(ScreenConst::SCREEN_FIGHT);
 }
 

@@ -21,7 +21,7 @@ std::string currencyIcon(int payType) {
 }
 
 CostInfoContent::CostInfoContent(const std::string& desc, int cost, int payType)
-    : _descT(addChild(TextfieldFactory::createDescT("", 550, 120))),
+    : _descT(addChild(TextfieldFactory::createDescT("", 550, 120, 26))),
       _costT(add<Label>("", descStyle(30))),
       _icon(add<Image>()) {
     renderContent(desc, cost, payType);

@@ -40,8 +40,17 @@ Scroller::Scroller(const Layout& layout) : _layout(layout), _pane(add()), _thumb
 }
 
 void Scroller::scrollTo(double position) {
+    _gliding.cancel();
     _velocity = 0;
     setScroll(inRange(position));
+}
+
+void Scroller::glideTo(double position, Seconds duration) {
+    scrollTo(_position);
+    const auto step = [this, from = _position, to = inRange(position)](double progress) {
+        setScroll(inRange(std::lerp(from, to, progress)));
+    };
+    _gliding = tween(*this, duration).onUpdate(step).handle();
 }
 
 void Scroller::setContentLength(double length) {
@@ -55,6 +64,7 @@ void Scroller::resized() {
 
 void Scroller::onTouch(const Touch& touch) {
     if (touch.phase == TouchPhase::Began && maxScrollPosition() > 0 && (!_grip || _grip->touchId == touch.id)) {
+        _gliding.cancel();
         const bool caught = std::abs(std::exchange(_velocity, 0)) > CATCHING_SPEED;
         _grip = {touch.id, along(stageToLocal(touch.position)), _position, caught};
         if (caught && stage()) stage()->captureTouch(touch.id, *this);

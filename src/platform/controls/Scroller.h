@@ -19,6 +19,8 @@ public:
     double scrollPosition() const { return _position; }
     double maxScrollPosition() const { return std::max(0.0, _contentLength - viewLength()); }
     void scrollTo(double position);
+    /// Scrolls there over some time, unless a finger or another scroll comes first.
+    void glideTo(double position, Seconds duration);
 
 protected:
     const Layout& layout() const { return _layout; }
@@ -57,6 +59,7 @@ private:
     double _velocity = 0;
     std::optional<Grip> _grip;
     Handle _moving;
+    Handle _gliding;
 };
 
 } // namespace kordane

@@ -1,0 +1,58 @@
+#include "module/shadowroad/controller/PveCmds.h"
+
+#include <algorithm>
+
+#include "component/award/AwardDialog.h"
+#include "foundation/consts/PveTypeConst.h"
+#include "foundation/model/GameModel.h"
+#include "foundation/utils/AwardUtil.h"
+#include "module/shadowroad/model/GateRules.h"
+#include "module/shadowroad/service/PveDelegate.h"
+
+namespace kordane {
+
+GetPvesListCmd::GetPvesListCmd(int type, Callback<RefList<Pve>> callBack)
+    : _type(type), _callBack(std::move(callBack)) {
+    showLoading();
+    PveDelegate(*this).listPves(type);
+}
+
+void GetPvesListCmd::result(amf::Value answer) {
+    const RefList<Pve> chapters = answer["pves"].list<Pve>();
+    if (_type == PveTypeConst::PVE_SHADOWROAD) {
+        GameModel& model = GameModel::ins();
+        model.pveOpenCount = std::max(0, answer["pveCount"].toInt());
+        model.opendBoxPveId = answer["opendBoxIds"].numbers();
+        model.setHeroRoadList(chapters);
+    }
+    _callBack(chapters);
+}
+
+ChapterGates ChapterGates::of(const amf::Value& answer) {
+    return {gatesOf(answer["userPveGates"]), std::max(0, answer["resetMoney"].toInt())};
+}
+
+GetUserPveGatesListCmd::GetUserPveGatesListCmd(Number pveId, Callback<Number, const ChapterGates&> callBack, bool keep)
+    : _pveId(pveId), _callBack(std::move(callBack)), _keep(keep) {
+    showLoading();
+    PveDelegate(*this).listUserPveGates(pveId);
+}
+
+void GetUserPveGatesListCmd::result(amf::Value answer) {
+    const auto chapter = ChapterGates::of(answer);
+    if (_keep) GameModel::ins().pveGates[toInt<int64_t>(_pveId)] = chapter.userPveGates;
+    _callBack(_pveId, chapter);
+}
+
+OpenBoxCmd::OpenBoxCmd(Number pveId) : _pveId(pveId) {
+    showLoading();
+    PveDelegate(*this).openBox(pveId);
+}
+
+void OpenBoxCmd::result(RefList<AwardItem> awards) {
+    AwardUtil::getAwards(awards);
+    GameModel::ins().opendBoxPveId.push_back(_pveId);
+    AwardDialog::showAwards(awards);
+}
+
+} // namespace kordane

@@ -1,0 +1,124 @@
+#include "module/shadowroad/views/HeroRoadScreen.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "component/assets/SoundManager.h"
+#include "component/badge/BalanceBadges.h"
+#include "component/base/Navigation.h"
+#include "component/hint/Hints.h"
+#include "component/hint/NPCManager.h"
+#include "foundation/consts/PveTypeConst.h"
+#include "foundation/consts/ScreenConst.h"
+#include "foundation/event/EventBus.h"
+#include "foundation/event/GameEvent.h"
+#include "foundation/model/GameModel.h"
+#include "foundation/model/GlobalVars.h"
+#include "foundation/utils/AccountUtil.h"
+#include "foundation/utils/GUtil.h"
+#include "module/shadowroad/controller/PveCmds.h"
+#include "module/shadowroad/model/GateRules.h"
+#include "module/shadowroad/views/EnergyOffer.h"
+#include "module/shadowroad/views/FightRoad.h"
+#include "module/shadowroad/views/NewPveOpenMask.h"
+#include "module/userInfo/controller/UserCmds.h"
+#include "platform/controls/ListView.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/Stage.h"
+
+namespace kordane {
+
+namespace {
+
+// On the stage.
+constexpr Rect OFFER_CANCEL_BUTTON{378, 580, 138, 62};
+constexpr Rect HOME_TASK_BUTTON{444, 481, 111, 111};
+
+} // namespace
+
+HeroRoadScreen::HeroRoadScreen()
+    : _tabs(addAt<List<TabItem>>({14, 8}, Layout{.flow = Flow::Horizontal, .gap = 2})),
+      _gates(addAt<PveGatesContainer>({26, 144})) {
+    _tabs->setItemRenderer<TabListItemRenderer>();
+    _tabs->setSize(556, 58);
+    listen(*_tabs, ListView::CHANGE, [this] { showSelectedChapter(); });
+    listen(*_gates, PveInfoItem::OPEN, [this](PveInfoItem* row) { checkPrice(*row); });
+    listen(EventBus::ins(), GameEvent::HEROROAD_DATA_CHANGED, [this] { showChapters(); });
+    listen(EventBus::ins(), GameEvent::SHOW_NEW_PVE_OPEN, [this] { revealChapter(); });
+    send<GetPvesListCmd>(PveTypeConst::PVE_SHADOWROAD);
+}
+
+void HeroRoadScreen::closeHandler() {
+    changeScreen(ScreenConst::SCREEN_HOME);
+    SoundManager::playSound("click");
+}
+
+void HeroRoadScreen::transitionCompleteHandler() {
+    addAt<BalanceBadges>({32, 82});
+}
+
+void HeroRoadScreen::showChapters() {
+    _chapters = GameModel::ins().heroRoadList();
+    const size_t openCount = std::min(toInt<size_t>(GameModel::ins().pveOpenCount), _chapters.size());
+    // The next chapter to open shows too, disabled.
+    _chapters.resize(std::min(openCount + 1, _chapters.size()));
+
+    std::vector<TabItem> tabs;
+    for (const auto& chapter : _chapters) {
+        chapter->isEnabled = tabs.size() < openCount;
+        tabs.push_back({chapter->name, chapter->isEnabled});
+    }
+    _tabs->setData(std::move(tabs));
+    if (openCount == 0) return;
+    _currentPve = _chapters[openCount - 1];
+    _tabs->scrollTo(_tabs->maxScrollPosition());
+    _tabs->setSelectedIndex(static_cast<int>(openCount) - 1);
+}
+
+void HeroRoadScreen::showSelectedChapter() {
+    if (_tabs->selectedIndex() < 0) return;
+    _tabs->scrollToIndex(_tabs->selectedIndex());
+    _gates->showPveGates(_chapters[static_cast<size_t>(_tabs->selectedIndex())]);
+    SoundManager::playSound("click");
+}
+
+void HeroRoadScreen::revealChapter() {
+    GlobalVars::ins().newPveOpen = false;
+    if (!_currentPve) return;
+    Stage::game().add<NewPveOpenMask>(*_currentPve);
+    SoundManager::playSound("opennew");
+}
+
+void HeroRoadScreen::checkPrice(PveInfoItem& row) {
+    if (!isPayFight(*row.gate())) return checkEnergy(row);
+    const int price = fightPrice(*row.gate());
+    if (!AccountUtil::ins().checkGameMoney(price)) return;
+    confirmCrystalCost(GUtil::text("pveCost"), price, row.owned([this, &row] { checkEnergy(row); }));
+}
+
+void HeroRoadScreen::checkEnergy(PveInfoItem& row) {
+    const Callback<> goOn =
+        row.owned([&row] { FightRoad::toGate(row, row.gate(), row.owned([&row] { row.fightStarted(); })); });
+    const int needEnergy = row.gate()->pveGate->needEnergy;
+    if (GlobalVars::ins().isFirstEnergy != 0 && !EnergyOffer::hasEnergy(needEnergy))
+        offerFreeEnergy(goOn);
+    else
+        EnergyOffer::requireEnergy(*this, needEnergy, goOn);
+}
+
+void HeroRoadScreen::offerFreeEnergy(const Callback<>& goOn) {
+    GlobalVars::ins().isFirstEnergy = 0;
+    EnergyOffer::offerPill(*this, goOn, {owned([this] { leadToTaskAwards(); }), "领取精力"});
+    pointAtButton(OFFER_CANCEL_BUTTON);
+    NPCManager::ins().showNPC({25, 680}, GUtil::text("enawdg1"));
+}
+
+void HeroRoadScreen::leadToTaskAwards() {
+    NPCManager::ins().hideNPC();
+    pointAtButton(HOME_TASK_BUTTON);
+    changeScreen(ScreenConst::SCREEN_HOME);
+    delayCall(*this, 1.8s, hideHints);
+    send<SaveIsFirstEnergyCmd>();
+}
+
+} // namespace kordane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "component/base/VContainer.h"
+#include "foundation/vos/dic/Pve.h"
+#include "foundation/vos/model/UserPveGate.h"
+#include "module/shadowroad/views/BossBanner.h"
+#include "module/shadowroad/views/PveBox.h"
+#include "module/shadowroad/views/PveDetailContainer.h"
+#include "module/shadowroad/views/PveInfoItem.h"
+#include "platform/core/Owner.h"
+#include "platform/display/Image.h"
+#include "platform/display/MovieClip.h"
+
+namespace kordane {
+
+/// The gates of one chapter under its boss's banner, and its box once the big boss has fallen. It also gives the
+/// lesson of the box.
+class PveGatesContainer : public VContainer {
+public:
+    PveGatesContainer();
+
+    /// From the top. The gates are asked for on a chapter's first visit only.
+    void showPveGates(const Ref<Pve>& chapter);
+    const Ref<Pve>& targetPve() const { return _targetPve; }
+
+private:
+    void drawGates(Number pveId, const RefList<UserPveGate>& gates);
+    void markCurrent(PveInfoItem& row);
+    void select(const PveInfoItem* selected);
+    void openGateAfter(const Ref<UserPveGate>& won);
+    void startBoxLesson();
+    void explainBox();
+    void endBoxLesson();
+
+    Ref<BossBanner> _banner;
+    Ref<PveDetailContainer> _detail = make<PveDetailContainer>();
+    Ref<PveBox> _box = make<PveBox>();
+    Ref<MovieClip> _shine;
+    Ref<Image> _newIcon;
+    RefList<PveInfoItem> _rows; ///< all made so far; those shown have a parent
+
+    Ref<Pve> _targetPve;
+    Number _drawnPveId = unset;
+    RefList<UserPveGate> _drawnGates;
+    Handle _delayedScroll;
+    Owner _lesson; ///< of what ends with the box lesson
+    bool _inLesson = false;
+};
+
+} // namespace kordane
