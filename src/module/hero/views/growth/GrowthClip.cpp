@@ -23,7 +23,7 @@ constexpr int CLIP_FADE_FRAMES = 5;
 
 GrowthClip::GrowthClip(int frameCount) : Clip(frameCount), _lastFrame(frameCount) {
     const auto whole = add();
-    whole->add<Quad>(ScreenConstants::DESIGN_WIDTH, ScreenConstants::DESIGN_HEIGHT, INK)->alpha = 0.92;
+    whole->add<Quad>(ScreenConstants::DESIGN_WIDTH, ScreenConstants::DESIGN_HEIGHT, INK)->alpha = 0.96;
     _scene = whole->addAt({320, 430});
     track(whole).key(Prop::Alpha,
                      {{1, 0.2}, {CLIP_FADE_FRAMES, 1}, {frameCount - CLIP_FADE_FRAMES, 1}, {frameCount, 0}});

@@ -28,7 +28,7 @@
 namespace kordane {
 
 FightHeroEmbattleFrame::FightHeroEmbattleFrame() : _frame(addAt<EmbattleFrame>({22, 197})) {
-    addAt<TextField>({40, 98}, 400, 44, GUtil::text("embattleDesc"), descStyle(30));
+    addAt<TextField>({40, 82}, 400, 44, GUtil::text("embattleDesc"), descStyle(30));
     addAt<Image>({74, 386}, uiTexture("line1"));
     addButtons();
 
@@ -54,8 +54,8 @@ void FightHeroEmbattleFrame::addButtons() {
         });
     };
 
-    const auto showCard = addAt<BlueButton>({450, 90}, GUtil::text("showCard"));
-    showCard->setWidth(160);
+    const auto showCard = addAt<BlueButton>({450, 78}, GUtil::text("showCard"));
+    showCard->setSize(160, 52);
     onPress(*showCard, [] { changeScreen(ScreenConst::SCREEN_HERO_TEAM); });
     onPress(*addAt<GreenButton>({251, 668}, GUtil::text("confirm")), [this] { save(true); });
     onPress(*addAt<TextureBtn>({540, 669}, "help"), [this] { showHelp(); });

@@ -13,7 +13,7 @@ namespace kordane {
 /// One tile of the team screen's strip.
 class FightHeroListItemRenderer : public ItemRenderer<Ref<UserHero>> {
 public:
-    FightHeroListItemRenderer() : ItemRenderer(117, 117) { _selectFrame->visible = false; }
+    FightHeroListItemRenderer() : ItemRenderer(117, 117) { showSelection(); }
 
 private:
     void commitData() override {
@@ -21,7 +21,13 @@ private:
         _leadImg->visible = data()->position == GameConst::CAPTAIN_POSITION;
     }
 
-    void selectionChanged() override { _selectFrame->visible = isSelected(); }
+    void selectionChanged() override { showSelection(); }
+
+    void showSelection() {
+        _selectFrame->visible = isSelected();
+        // Against the gilded frames of rare heroes, the highlight alone is easily missed.
+        _itemFrame->alpha = isSelected() ? 1 : 0.6;
+    }
 
     Ref<ItemFrame> _itemFrame = addAt<ItemFrame>({4, 4});
     Ref<SelectFrame> _selectFrame = addAt<SelectFrame>({-2, -2});

@@ -1,0 +1,192 @@
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "component/base/BasePanel.h"
+#include "foundation/consts/EquipTypeConst.h"
+#include "foundation/event/EventBus.h"
+#include "foundation/event/GuideEvent.h"
+#include "foundation/model/GameModel.h"
+#include "foundation/model/ScreenDataHolder.h"
+#include "foundation/service/Command.h"
+#include "foundation/utils/ArrayUtil.h"
+#include "foundation/utils/ItemLookup.h"
+#include "foundation/vos/model/UserEquip.h"
+#include "foundation/vos/model/UserHero.h"
+#include "foundation/vos/model/UserSoul.h"
+#include "module/equip/controller/EquipCmds.h"
+#include "module/equip/views/EquipListItemRenderer.h"
+#include "module/equip/views/EquipSelectListItemRenderer.h"
+#include "module/equip/views/EquipStrenPanel.h"
+#include "module/equip/views/EquipStrenPropertyDetails.h"
+#include "module/hero/views/team/FightHeroListItemRenderer.h"
+#include "module/hero/views/team/HeroTeamDetailEquipItem.h"
+#include "platform/amf/Value.h"
+#include "platform/controls/List.h"
+#include "platform/core/Owner.h"
+#include "support/client/HeroKeeper.h"
+
+namespace kordane {
+
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr int WEAPON = EquipTypeConst::EQUIP_TYPE_ATTACK;
+
+EquipSelectListItemRenderer& rowOfStar(HeroKeeper& player, int star) {
+    return player.rowWhere<EquipSelectListItemRenderer>([star](const UserEquip& piece) { return piece.star == star; });
+}
+
+TEST(Equipment, APageLoadsItsTypeOnceAndAFailedLoadIsSilent) {
+    HeroKeeper player([](localserver::Player& books) { books.equips.front()->level = 999; });
+    player.choosePicture("equipBtnUp");
+    EXPECT_TRUE(player.sees("装备于曜凰") && player.seesPicture("maxIcon"));
+    player.pressRowButton(*player.rows<EquipListItemRenderer>()[0]);
+    EXPECT_FALSE(player.find<EquipStrenPanel>()) << "a piece at its cap has no button";
+
+    player.peer().fault("listEquips", "busy");
+    player.choose("服 装");
+    player.choose("出售");
+    player.toggleFilter({1});
+    EXPECT_FALSE(player.sees("busy") || player.seesLoading() || player.find<BasePanel>());
+
+    player.choose("武 器");
+    EXPECT_EQ(player.peer().calls("listEquips").size(), 2U);
+}
+
+TEST(Equipment, APieceMovesFromOneHeroToAnotherWhereTheGuidePoints) {
+    HeroKeeper player;
+    GameModel::ins().userBase()->guideStep = 6;
+    Owner guide;
+    std::vector<std::string_view> heard;
+    for (const auto type : {GuideEvent::SHOW_CHOOSE_EQUIP, GuideEvent::EQUIP_SELECTED}) {
+        guide.listen(EventBus::ins(), type, [&, type] { heard.push_back(type.name); });
+    }
+    const auto captain = GameModel::ins().getFightHeros()[0];
+    const auto hero = GameModel::ins().getFightHeros()[1];
+
+    player.openTeam(1);
+    const auto slot = player.all<HeroTeamDetailEquipItem>().front();
+    EXPECT_TRUE(fills(*slot, {89, 625, 110, 110}));
+    player.tapAndSettle(*slot);
+    EXPECT_TRUE(fills(*player.rows<EquipSelectListItemRenderer>()[0], {28, 131, 586, 142}));
+    EXPECT_TRUE(fills(player.button("装 备"), {251, 785, 136, 62}));
+    EXPECT_FALSE(player.button("装 备").isEnabled());
+
+    const auto passedOver = rowOfStar(player, 6).data();
+    const auto taken = rowOfStar(player, 5).data();
+    player.tap(rowOfStar(player, 6));
+    player.tap(rowOfStar(player, 5));
+    EXPECT_FALSE(passedOver->selected);
+    player.choose("装 备");
+    EXPECT_THAT(heard, ElementsAre("sceqp", "equipsltd", "equipsltd"));
+    EXPECT_EQ(slot->equip(), taken);
+    EXPECT_TRUE(player.sees("+" + std::to_string(taken->equipValue)));
+    EXPECT_FALSE(ArrayUtil::findBy(captain->userEquips, &UserEquip::equipType, WEAPON));
+
+    // First for itself, then for another.
+    for (const int star : {5, 6}) {
+        player.tapAndSettle(*slot);
+        player.choose("更换");
+        player.tap(rowOfStar(player, star));
+        player.choose("装 备");
+        EXPECT_EQ(hero->userEquips.size(), 3U);
+        EXPECT_EQ(slot->equip()->star, star);
+        EXPECT_EQ(taken->isUsed != 0, star == 5);
+    }
+}
+
+TEST(Equipment, StrengtheningChargesThePriceShownAndTellsOfAVipBonus) {
+    HeroKeeper player;
+    player.openTeam(0);
+    const auto piece = player.all<HeroTeamDetailEquipItem>().front()->equip();
+    player.tapAndSettle(HeroKeeper::WEAPON_SLOT);
+    player.choose("强化");
+
+    const std::string promised = strenValueText(*piece);
+    player.peer().alter("strenEquip", [](amf::Value& answer) { answer.record<UserEquip>()->levelUpRate = 3; });
+    player.choose("强化");
+    EXPECT_TRUE(player.sees("强化成功! " + promised) && player.sees("暴增3倍,连升3级") && player.sees("Lv11"));
+    EXPECT_EQ(player.gold(), player.books().gold);
+
+    player.peer().alter("strenEquip", [](amf::Value& answer) { answer.record<UserEquip>()->level = 999; });
+    player.choose("强化");
+    EXPECT_TRUE(player.sees("等级:999 (MAX)") && player.sees("Lv999(MAX)"));
+    EXPECT_FALSE(player.sees("暴增") || player.button("强化").isEnabled());
+}
+
+TEST(Equipment, OnlySparePiecesAreSoldAndRareOnesWithAWarning) {
+    HeroKeeper player;
+    player.choosePicture("equipBtnUp");
+    const int goldBefore = player.gold();
+    player.choose("出售");
+    EXPECT_EQ(player.find<List<Ref<UserEquip>>>()->data().size(), 4U);
+
+    for (const int star : {1, 2, 4}) player.tap(rowOfStar(player, star));
+    player.choose("出售");
+    EXPECT_TRUE(player.sees("4星级及以上的装备"));
+    player.choose("取消");
+
+    player.tap(rowOfStar(player, 4));
+    player.toggleFilter({1});
+    player.choose("出售");
+    EXPECT_TRUE(player.sees("你选择了2件装备")) << "a piece that the filter hides stays chosen";
+    player.choose("确定");
+    EXPECT_TRUE(player.sees("出售成功!获得金币 " + std::to_string(player.books().gold - goldBefore)));
+    EXPECT_FALSE(player.find<BasePanel>());
+    EXPECT_EQ(player.find<List<Ref<UserEquip>>>()->data().size(), 4U);
+}
+
+TEST(Equipment, AnEmptyOrForeignAnswerChangesNothing) {
+    HeroKeeper player;
+    player.choosePicture("equipBtnUp");
+    const auto piece = GameModel::ins().weapons()->front();
+    const auto wearer = GameModel::ins().getFightHeroById(piece->userHeroId);
+    ScreenDataHolder::ins() = {GameModel::ins().getFightHeros()[1], piece->id};
+    const auto state = [&] {
+        return std::tuple(player.gold(), *GameModel::ins().weapons(), wearer->userEquips, piece->level, piece->isUsed);
+    };
+    const auto before = state();
+    Owner caller;
+    const auto unexpected = caller.owned([] { ADD_FAILURE() << "reported as a success"; });
+
+    for (const amf::Value& answer : {amf::Value(), amf::Value(UserSoul{})}) {
+        for (const char* operation : {"equip", "strenEquip", "sellEquip"}) player.peer().answer(operation, answer);
+        send<PutOnEquipCmd>(piece, unexpected);
+        send<StrenEquipCmd>(piece, unexpected);
+        send<SellEquipCmd>(RefList<UserEquip>{piece}, WEAPON, unexpected);
+        player.settle();
+        EXPECT_EQ(state(), before);
+        EXPECT_FALSE(player.seesLoading());
+    }
+}
+
+TEST(HeroTeam, FollowsTheHandedOverHeroAndTheSavedLineUp) {
+    HeroKeeper player;
+    const RefList<UserHero> lineUp = GameModel::ins().getFightHeros();
+    const auto shows = [&](const Ref<UserHero>& hero) {
+        return ScreenDataHolder::ins().selectedUserHero == hero && player.sees(heroName(hero->heroId));
+    };
+
+    player.openEditor();
+    player.choose("查看卡牌");
+    EXPECT_TRUE(shows(lineUp[0]));
+    player.tap(*player.rows<FightHeroListItemRenderer>()[3]);
+    EXPECT_TRUE(shows(lineUp[3]));
+    player.goBackHome();
+    player.openTeam(1);
+    EXPECT_TRUE(shows(lineUp[1]));
+
+    player.choose("编队");
+    player.dragCard(1, 2);
+    player.choose("查看卡牌");
+    player.settle();
+    EXPECT_TRUE(shows(lineUp[2])) << "the hero that now stands at the same place";
+}
+
+} // namespace
+
+} // namespace kordane
