@@ -19,7 +19,7 @@ HeroListItemRenderer::HeroListItemRenderer()
       _leadImg(addAt<Image>({6, 106}, uiTexture("fightLeadIcon"))),
       _operateBtn(addActionButton<GreenButton>()) {
     _fightImg->touchable = _leadImg->touchable = false;
-    _maxImg->setPosition(400, 44);
+    _maxImg->setPosition(467, 42);
     listen(*_operateBtn, Button::TRIGGERED, [this] {
         const Ref<UserHero> hero = data();
         askForGrowth(hero);
