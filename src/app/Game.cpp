@@ -14,6 +14,9 @@
 #include "foundation/utils/GameStatisticsUtil.h"
 #include "module/announcement/controller/NoticeCmds.h"
 #include "module/announcement/views/AlertNoticePanel.h"
+#include "module/dailylogin/model/DailyPrompt.h"
+#include "module/dailylogin/views/DailyLoginPanel.h"
+#include "module/shop/controller/PayAwardCmds.h"
 
 namespace kordane {
 namespace {
@@ -88,6 +91,7 @@ void Game::welcomeBack() {
     buildFrame();
     for (const char* picture : NEWCOMER_PICTURES) AssetUtil::ins().guideAsset.removeTexture(picture);
 
+    checkDailyLogin();
     send<GetAlertNoticeCmd>(owned([](const RefList<AlertNotice>& notices) {
         if (notices.empty()) return;
         const auto panel = make<AlertNoticePanel>();
@@ -96,6 +100,14 @@ void Game::welcomeBack() {
     }));
     GameStatisticsUtil::ins().setUserId(numberText(GameModel::ins().userBase()->userId));
     GameStatisticsUtil::ins().sendInitStatistics("znshowhome");
+    send<ListPayAwardsCmd>();
+}
+
+void Game::checkDailyLogin() {
+    const DailyPrompt now = DailyPrompt::today(GameModel::ins().userBase()->userId);
+    if (!isPromptDue(DailyPrompt::last(), now)) return;
+    make<DailyLoginPanel>()->open(70);
+    now.save();
 }
 
 void Game::buildFrame() {

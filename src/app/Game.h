@@ -19,6 +19,8 @@ private:
     void enterServer(const Server& server);
     void entered(const amf::Value& initData, bool isNewGuy);
     void welcomeBack();
+    /// Opens the daily-login popup, unless this player has seen it today.
+    static void checkDailyLogin();
     void buildFrame();
 
     Ref<InitScreen> _initScreen;

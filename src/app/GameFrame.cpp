@@ -1,10 +1,12 @@
 #include "app/GameFrame.h"
 
 #include "component/assets/SoundManager.h"
+#include "component/dialog/Dialog.h"
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GameEvent.h"
 #include "foundation/manager/TimerManager.h"
 #include "foundation/model/GlobalVars.h"
+#include "foundation/utils/GameStatisticsUtil.h"
 #include "module/announcement/views/AnnouncementBar.h"
 #include "module/equip/views/EquipScreen.h"
 #include "module/fight/views/FightScreen.h"
@@ -17,7 +19,10 @@
 #include "module/more/views/MoreScreen.h"
 #include "module/more/views/UserRelateInfoPanel.h"
 #include "module/shadowroad/views/HeroRoadScreen.h"
+#include "module/shop/views/ShopScreen.h"
+#include "module/shop/views/recharge/RechargePanel.h"
 #include "module/storage/views/StoragePanel.h"
+#include "module/userInfo/views/VipPanel.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/storage/LocalRecord.h"
@@ -57,6 +62,7 @@ void GameFrame::addScreens() {
     addFresh<MoreScreen>(ScreenConst::SCREEN_MORE);
 
     addKept<HomeContainer>(ScreenConst::SCREEN_HOME);
+    addKept<ShopScreen>(ScreenConst::SCREEN_SHOP);
     _navigator->addScreen(std::string(ScreenConst::SCREEN_HERO_CAMP), [camp = make<HeroCampScreen>()] { return camp; });
     addKept<HeroTeamDetailScreen>(ScreenConst::SCREEN_HERO_TEAM);
     addKept<EquipScreen>(ScreenConst::SCREEN_EQUIP);
@@ -72,6 +78,18 @@ void GameFrame::answerPopUpRequests() {
     });
 
     listen(*_navigator, GameEvent::SHOW_STORAGE_PANEL, [] { make<StoragePanel>()->open(40); });
+    listen(EventBus::ins(), GameEvent::SHOW_VIP_PANEL, [] { make<VipPanel>()->open(40); });
+    listen(EventBus::ins(), GameEvent::SHOW_RECHARGE, [this] { showRecharge(); });
+}
+
+void GameFrame::showRecharge() {
+    if (GlobalVars::ins().enableRecharge) {
+        if (!_rechargePanel) _rechargePanel = make<RechargePanel>();
+        _rechargePanel->open(40);
+    } else {
+        Dialog::showDialog(DialogButtons::ConfirmOnly, "充值暂未开通,敬请期待");
+    }
+    GameStatisticsUtil::ins().sendInitStatistics("znrecharge");
 }
 
 void GameFrame::changeScreenHandler(std::string_view screenId) {

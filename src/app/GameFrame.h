@@ -19,6 +19,7 @@ public:
 private:
     void addScreens();
     void answerPopUpRequests();
+    void showRecharge();
     void changeScreenHandler(std::string_view screenId);
 
     /// Made on its first visit and kept.
@@ -36,6 +37,7 @@ private:
     Ref<ScreenNavigator> _navigator;
     Ref<Controllbar> _cb;
     Ref<BasePanel> _friendPanel;
+    Ref<BasePanel> _rechargePanel;
     ScreenHistory _history;
     Ref<BackgroundMusic> _music;
 };

@@ -17,6 +17,7 @@
 #include "platform/display/PictureLoader.h"
 #include "platform/gamecenter/BrisvelGamePlatform.h"
 #include "platform/net/HttpTransport.h"
+#include "platform/payment/TestPaymentExtension.h"
 
 namespace kordane {
 
@@ -42,6 +43,7 @@ void Kordane::installServices() {
     Scope::install<LoadingManager, LoadingOverlay>();
     Scope::install<IDefaultFaultHandlUtil, DefaultFaultHandlUtil>();
     Scope::install<IBalanceAlert, BalanceAlert>();
+    Scope::install<PaymentExtension, TestPaymentExtension>();
     Scope::install<DetailCardOpener, DetailCardPanelManager>();
 }
 

@@ -53,8 +53,9 @@ TEST(Entry, WaitsForTheThreeLoadsInAnyOrderAndAllowsForHalfTheRoundTrip) {
         EXPECT_FALSE(player.find<HomeContainer>());
         player.peer().release(operation);
     }
-    EXPECT_FALSE(player.seesLoading());
     EXPECT_TRUE(player.find<HomeContainer>()) << "the souls are not waited for";
+    player.settle(); // the daily-login popup has a call of its own
+    EXPECT_FALSE(player.seesLoading());
 }
 
 TEST(Entry, WhateverFailsTheTipShowsAndTheEnterButtonWorksAgain) {

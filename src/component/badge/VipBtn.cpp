@@ -9,6 +9,11 @@
 
 namespace kordane {
 
+Texture vipPicture(int level) {
+    constexpr int HIGHEST_PICTURE = 10;
+    return uiTexture("vip" + std::to_string(std::clamp(level, 0, HIGHEST_PICTURE)));
+}
+
 VipBtn::VipBtn() {
     listen(*addAt<TextureBtn>({0, 3}, "vipBg"), Button::TRIGGERED,
            [] { EventBus::ins().dispatch(GameEvent::SHOW_VIP_PANEL); });
@@ -22,8 +27,7 @@ VipBtn::VipBtn() {
 }
 
 void VipBtn::setVipLevel(int level) {
-    constexpr int HIGHEST_PICTURE = 10;
-    _vipT->setTexture(uiTexture("vip" + std::to_string(std::clamp(level, 0, HIGHEST_PICTURE))));
+    _vipT->setTexture(vipPicture(level));
 }
 
 } // namespace kordane

@@ -10,6 +10,8 @@
 #include "component/base/PopUp.h"
 #include "foundation/consts/ScreenConst.h"
 #include "foundation/consts/Settings.h"
+#include "foundation/service/ServerParams.h"
+#include "module/dailylogin/model/DailyPrompt.h"
 #include "platform/amf/Packet.h"
 #include "platform/controls/TextInput.h"
 #include "platform/net/CurlTransport.h"
@@ -78,6 +80,8 @@ void Driver::closePopUps() {
 
 void Driver::goHome(const std::string& email) {
     logIn(email);
+    settle();
+    DailyPrompt::today(ServerParams::ins().idObj["vl_userid"].toNumber()).save();
     enterGame();
     closePopUps();
     settle();

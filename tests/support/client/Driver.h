@@ -30,7 +30,8 @@ public:
     void enterGame();
     /// Closes popups, topmost first, until none is left.
     void closePopUps();
-    /// All of the above: the home, at rest, with no sound played so far.
+    /// All of the above: the home, at rest, with no sound played so far. The daily-login popup counts as shown already,
+    /// since closing it would claim an award.
     void goHome(const std::string& email = LocalServer::EMAIL);
 
     /// Lets slides and popups finish and answers arrive.

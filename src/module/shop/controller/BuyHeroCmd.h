@@ -1,0 +1,22 @@
+#pragma once
+
+#include "foundation/service/Command.h"
+#include "foundation/vos/model/UserPveGate.h"
+
+namespace kordane {
+
+/// Draws a hero from one slot of the ninja selection, and books the hero and the price.
+class BuyHeroCmd : public Command<amf::Value> {
+public:
+    /// `price` is what the slot asked when it was tapped, 0 for a free draw; the callback gets the slot's new state.
+    BuyHeroCmd(int index, int price, Callback<Ref<UserPveGate>> onDrawn);
+
+private:
+    void result(amf::Value answer) override;
+    void emptyResult() override;
+
+    int _price;
+    Callback<Ref<UserPveGate>> _onDrawn;
+};
+
+} // namespace kordane

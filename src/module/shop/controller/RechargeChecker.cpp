@@ -1,0 +1,54 @@
+#include "module/shop/controller/RechargeChecker.h"
+
+#include <string>
+#include <utility>
+
+#include "foundation/event/EventBus.h"
+#include "foundation/event/GameEvent.h"
+#include "foundation/model/GlobalVars.h"
+#include "module/shop/controller/OrderCmds.h"
+#include "module/userInfo/controller/GetVipInfoCmd.h"
+#include "platform/core/Timers.h"
+
+namespace kordane {
+namespace {
+
+constexpr auto CHECK_INTERVAL = 5s;
+constexpr int MOST_CHECKS = 21;
+constexpr int ORDER_PAID = 2;
+
+} // namespace
+
+RechargeChecker::RechargeChecker(OrderId orderId)
+    : _orderId(std::move(orderId)), _timer(setInterval(*this, CHECK_INTERVAL, [this] { check(); })) {
+    check();
+}
+
+void RechargeChecker::check() {
+    send<CheckOrderCmd>(_orderId, owned([this](const amf::Value& order) { checked(order); }));
+    if (GlobalVars::ins().isFirstPay) send<AcquireFirstPayHeroCmd>(_orderId);
+    if (++_checksMade == MOST_CHECKS) _timer.cancel();
+}
+
+void RechargeChecker::checked(const amf::Value& order) {
+    if (order["status"].toNumber() != ORDER_PAID) return;
+    _timer.cancel();
+    if (std::exchange(_told, true)) return;
+
+    GameModel& model = GameModel::ins();
+    GlobalVars::ins().isFirstPay = false;
+    EventBus::ins().dispatch(GameEvent::SHOW_SYS_AWD_AT);
+    EventBus::ins().dispatch(GameEvent::RECHARGE_SUCCESS);
+
+    const auto user = order["userBase"].record<UserBase>();
+    const bool promoted = user && user->vipLevel > model.userBase()->vipLevel;
+    InfoTips::ins().showInfo(promoted ? "恭喜VIP升级到" + std::to_string(user->vipLevel) + "级有新的特权可以享受"
+                                      : "订单完成,充值成功,账户信息已经更新");
+
+    send<GetVipInfoCmd>();
+    model.setUserBase(user);
+    if (const auto vip = order["vip"].record<Vip>()) model.setVip(vip);
+    EventBus::ins().dispatch(GameEvent::VIP_UPDATED);
+}
+
+} // namespace kordane
