@@ -21,6 +21,7 @@
 #include "module/shadowroad/views/HeroRoadScreen.h"
 #include "module/shop/views/ShopScreen.h"
 #include "module/shop/views/recharge/RechargePanel.h"
+#include "module/pvp/views/PvpScreen.h"
 #include "module/storage/views/StoragePanel.h"
 #include "module/userInfo/views/VipPanel.h"
 #include "platform/device/Device.h"
@@ -58,6 +59,7 @@ GameFrame::GameFrame() {
 }
 
 void GameFrame::addScreens() {
+    addFresh<PvpScreen>(ScreenConst::SCREEN_PVP);
     addFresh<InfoRoomScreen>(ScreenConst::SCREEN_INFO_ROOM);
     addFresh<MoreScreen>(ScreenConst::SCREEN_MORE);
 

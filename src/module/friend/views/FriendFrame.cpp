@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "component/badge/VipBtn.h"
+#include "component/badge/VipBonus.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/utils/GUtil.h"
 #include "module/friend/controller/FriendCmds.h"
@@ -16,7 +16,7 @@ FriendFrame::FriendFrame()
     : PlayerListFrame({0, 108, SIZE.width, 652}, "nfrds"),
       _countT(addAt<TextField>({8, 10}, 570, 36, "", descStyle(26))) {
     _list->setItemRenderer<FriendListItemRenderer>();
-    addVipLine();
+    addAt<VipBonus>({8, 52}, &Vip::friendCount);
     const auto addFriend = addAt<GreenButton>({412, 46}, GUtil::text("addFrd"));
     addFriend->setSize(170, 56);
     listen(*addFriend, Button::TRIGGERED, [] {
@@ -42,18 +42,6 @@ FriendFrame::FriendFrame()
         send<GetFriendsCmd>();
     else
         showPlayers(friends);
-}
-
-void FriendFrame::addVipLine() {
-    VipBtn& badge = *addAt<VipBtn>({8, 52});
-    Label& extra = *addAt<Label>({110, 58}, "", TextStyle{.size = 26, .color = 0xB3241A});
-    const auto show = [&badge, &extra] {
-        const Vip vip = GameModel::ins().vip() ? *GameModel::ins().vip() : Vip{};
-        badge.setVipLevel(vip.level);
-        extra.setText("(VIP+" + std::to_string(vip.friendCount) + ")");
-    };
-    show();
-    listen(EventBus::ins(), GameEvent::VIP_UPDATED, show);
 }
 
 void FriendFrame::showCount() {

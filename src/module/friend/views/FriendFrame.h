@@ -10,7 +10,6 @@ public:
     FriendFrame();
 
 private:
-    void addVipLine();
     void showCount();
 
     Ref<TextField> _countT;

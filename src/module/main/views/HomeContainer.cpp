@@ -12,7 +12,9 @@
 #include "module/hero/controller/InitHeroController.h"
 #include "module/main/views/HeroVillageBtnContainer.h"
 #include "module/userInfo/controller/InitUserInfoController.h"
+#include "module/pvp/views/RankUpMask.h"
 #include "platform/device/Device.h"
+#include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 
 namespace kordane {
@@ -22,6 +24,13 @@ void enterArena() {
     const int needed = GlobalVars::ins().pvpUserLevel;
     if (GameModel::ins().userBase()->level >= needed) return changeScreen(ScreenConst::SCREEN_PVP);
     InfoTips::ins().showInfo("群岚会战" + std::to_string(needed) + "级开启,努力升级吧!");
+}
+
+void showRankSwap() {
+    const GlobalVars& globals = GlobalVars::ins();
+    if (!globals.friendrank) return;
+    Stage::game().add<RankUpMask>(globals.selfrank, globals.friendrank)->showReplace();
+    SoundManager::playSound("opennew");
 }
 
 void leaveGame() {
@@ -40,6 +49,7 @@ HomeContainer::HomeContainer() {
     addRoad("heroRoadBtnUp", 37, [] { changeScreen(ScreenConst::SCREEN_HERO_ROAD); });
     addRoad("trainBtn", 233, [] { changeScreen(ScreenConst::SCREEN_TRIALS); });
     addRoad("pvpBtnUp", 429, enterArena);
+    listen(EventBus::ins(), GameEvent::SHOW_RANK_UP, showRankSwap);
 }
 
 void HomeContainer::addRoad(const char* textureKey, double left, std::function<void()> action) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "component/badge/VipBtn.h"
+#include "foundation/model/GameModel.h"
+#include "platform/text/TextField.h"
+
+namespace kordane {
+
+/// The VIP badge with what the player's VIP rank adds to some limit: "(VIP+3)".
+class VipBonus : public Node {
+public:
+    explicit VipBonus(int Vip::*bonus) {
+        const auto show = [this, bonus] {
+            const Vip vip = GameModel::ins().vip() ? *GameModel::ins().vip() : Vip{};
+            _badge->setVipLevel(vip.level);
+            _bonusT->setText("(VIP+" + std::to_string(vip.*bonus) + ")");
+        };
+        show();
+        listen(EventBus::ins(), GameEvent::VIP_UPDATED, show);
+    }
+
+private:
+    Ref<VipBtn> _badge = add<VipBtn>();
+    Ref<Label> _bonusT = addAt<Label>({102, 6}, "", TextStyle{.size = 26, .color = 0xB3241A});
+};
+
+} // namespace kordane

@@ -1,0 +1,186 @@
+#include "module/pvp/views/PvpScreen.h"
+
+#include "component/badge/BalanceBadges.h"
+#include "component/badge/VipBonus.h"
+#include "component/dialog/CostInfoContent.h"
+#include "component/dialog/Dialog.h"
+#include "component/dialog/InfoTips.h"
+#include "component/hint/Hints.h"
+#include "foundation/consts/ItemConst.h"
+#include "foundation/consts/ScreenConst.h"
+#include "foundation/manager/TimerManager.h"
+#include "foundation/model/GameModel.h"
+#include "foundation/model/GlobalVars.h"
+#include "foundation/utils/AccountUtil.h"
+#include "foundation/utils/GUtil.h"
+#include "module/fight/model/FightDataCenter.h"
+#include "module/pvp/controller/FightPvPCmd.h"
+#include "module/pvp/controller/PvpCmds.h"
+#include "module/pvp/views/AwardRulesPanel.h"
+#include "module/pvp/views/PvpHeroItem.h"
+#include "module/pvp/views/TopHeroListPanel.h"
+#include "module/shadowroad/views/FightRoad.h"
+#include "platform/core/Timers.h"
+
+namespace kordane {
+namespace {
+
+constexpr Rect CHALLENGER_COLUMN{28, 212, 300, 590};
+constexpr double CHALLENGER_GAP = 21;
+constexpr Rect STANDING{340, 212, 272, 440};
+
+} // namespace
+
+PvpScreen::PvpScreen() {
+    addAt<Image>({18, 72}, uiTexture("pvpBg"));
+    add<BalanceBadges>();
+    addFightsLine();
+    addStanding();
+
+    _challengers = addAt({CHALLENGER_COLUMN.x, CHALLENGER_COLUMN.y});
+    _challengers->clipRect = Rect{-8, -8, CHALLENGER_COLUMN.width + 8, CHALLENGER_COLUMN.height};
+    listen(*_challengers, PvpHeroItem::TRIGGERED, [this](const Ref<PvpDTO>& target) { challenge(target); });
+    listen(*addAt<TextureBtn>({STANDING.centre().x - 55, 668}, "topListBtn"), Button::TRIGGERED, [] { make<TopHeroListPanel>()->open(40); });
+
+    send<EnterPvpCmd>(owned([this](const ArenaState& state) { showState(state); }));
+}
+
+void PvpScreen::addFightsLine() {
+    AwardMoneyIcon& repute = *addAt<AwardMoneyIcon>({34, 84});
+    const auto showRepute = [&repute](const UserBase& user) { repute.showInfo("reputIcon", user.repute); };
+    showRepute(*GameModel::ins().userBase());
+    listen(EventBus::ins(), GameEvent::USER_DATA_UPDATED, showRepute);
+
+    addAt<Image>({32, 148}, uiTexture("rAndc"));
+    _fightsT = addAt<Label>({178, 144}, "", TextStyle{.size = 36, .color = 0xB3241A, .bold = true});
+    addAt<VipBonus>({236, 143}, &Vip::pvpFightCount);
+    listen(*addAt<YellowButton>({474, 135}, "增加"), Button::TRIGGERED, [this] { offerFight(); });
+}
+
+void PvpScreen::addStanding() {
+    const auto panel = addAt({STANDING.x, STANDING.y});
+    const auto centred = [&](double top, const char* picture) {
+        const auto image = panel->add<Image>(uiTexture(picture));
+        image->setPosition((STANDING.width - image->width()) / 2, top);
+    };
+    panel->add<Scale9Image>(uiTexture("propDetailBg"), STANDING.width, STANDING.height);
+    centred(16, "rankDesc");
+    _rankT = panel->addAt<TextField>({0, 50}, STANDING.width, 70, "", titleStyle(58, 0xFFD75E));
+    centred(126, "rankAward");
+    _award = panel->addAt<RankAward>({62, 164}, descStyle(), Point{0, 46});
+
+    _collectBtn = panel->addAt<GreenButton>({26, 268}, "领取上期奖励");
+    _collectBtn->setWidth(220);
+    listen(*_collectBtn, Button::TRIGGERED, [this] { collectAward(); });
+    _countdownT = panel->addAt<TextField>({30, 334}, STANDING.width - 60, 54, "", descStyle(21, HAlign::Centre));
+
+    const auto rules = panel->addAt<TextField>({66, 390}, 140, 40, "领奖规则", TextStyle{.size = 25, .color = 0x1F4E9E, .underline = true});
+    rules->touchable = true;
+    listen(*rules, TAP, [] { make<AwardRulesPanel>()->open(40); });
+}
+
+void PvpScreen::showState(const ArenaState& state) {
+    _state = state;
+    if (state.isFirstPvp) showFirstVisitHint();
+    startCountdown(state.nextPvpAwardTime);
+    setFightsLeft(state.fightsLeft);
+    _award->show(state.goldMoney, state.repute);
+    _rankT->setText(std::to_string(state.ownRank));
+
+    double top = 0;
+    for (const auto& challenger : state.challengers) {
+        _challengers->addAt<PvpHeroItem>({0, top})->showInfo(challenger);
+        top += PvpHeroItem::SIZE.height + CHALLENGER_GAP;
+    }
+}
+
+void PvpScreen::showFirstVisitHint() {
+    if (!stage()) return;
+    MaskSprite& mask = *stage()->add<MaskSprite>();
+    mask.setSize({0, 0, 1, 1}, 0.3);
+    GuideArrowManager::ins().showArrow({211, 735}, ArrowDirection::Left);
+    NPCManager::ins().showNPC({25, 360}, escapeMarkup(GameModel::ins().userBase()->name) +
+        ", 点击这个图标就可以<font color='#FF6600' size='28'><b>挑战</b></font>他了。战胜他你们的名次将对换。");
+
+    const auto dismiss = [&mask] {
+        hideHints();
+        mask.removeFromParent();
+    };
+    mask.listen(mask, TOUCH, dismiss);
+    mask.listen(*this, REMOVED_FROM_STAGE, dismiss);
+}
+
+void PvpScreen::startCountdown(Number endTime) {
+    _state->nextPvpAwardTime = endTime;
+    _countdown.cancel();
+    _countdown = setInterval(*this, 1s, [this] { showCountdown(); });
+    showCountdown();
+}
+
+void PvpScreen::showCountdown() {
+    const Number left = _state->nextPvpAwardTime - TimerManager::currentTimeMs();
+    const bool running = left > 0;
+    if (!running) _countdown.cancel();
+
+    _countdownT->visible = running;
+    _countdownT->setText("下期领取奖励倒计时:" + GUtil::timeTransUtil().getCountDownStr(left));
+    _collectBtn->setEnabled(!running || !_state->isPvpAward);
+    _collectBtn->setLabel(_collectBtn->isEnabled() ? "领取上期奖励" : "上期奖励已领");
+}
+
+void PvpScreen::collectAward() {
+    if (!_state) return;
+    send<GetPvpAwardCmd>(owned([this](Number nextTime) {
+        _state->isPvpAward = true;
+        startCountdown(nextTime);
+    }));
+}
+
+void PvpScreen::setFightsLeft(int count) {
+    _state->fightsLeft = count;
+    _fightsT->setText(std::to_string(count));
+}
+
+void PvpScreen::offerFight() {
+    if (!_state) return;
+    const int price = _state->nextFightPrice();
+    const auto buy = [this, price] {
+        if (!AccountUtil::ins().checkGameMoney(price)) return;
+        send<AddFightCountCmd>(price, owned([this](int fightsLeft) {
+            _state->pvpAddedCount = toInt(_state->pvpAddedCount + 1.0);
+            setFightsLeft(fightsLeft);
+        }));
+    };
+    const std::string question = "你是否要花费" + std::to_string(price) + "个绿水晶增加1次挑战次数？";
+    Dialog::showDialog(DialogButtons::ConfirmAndCancel, make<CostInfoContent>(question, price, ItemConst::ITEM_MONEY_GAME), {owned(buy)});
+}
+
+void PvpScreen::challenge(const Ref<PvpDTO>& target) {
+    if (isOwnEntry(*target)) return InfoTips::ins().showInfo("这是你自己噢~");
+    if (_state->fightsLeft < 1) return offerFight();
+    FightRoad::toArena(*this, owned([target](const RefList<Embattle>& lineUp) { send<FightPvPCmd>(target->userId, lineUp); }),
+                       owned([this, target] { fightStarted(target); }));
+}
+
+void PvpScreen::fightStarted(const Ref<PvpDTO>& target) {
+    GlobalVars& globals = GlobalVars::ins();
+    globals.friendrank = nullptr;
+    if (target->rank < _state->ownRank) {
+        const UserBase& user = *GameModel::ins().userBase();
+        PvpDTO& self = *globals.selfrank;
+        self.rank = target->rank;
+        self.userLevel = user.level;
+        self.heroId = globals.leadHeroId;
+        self.upOrDown = 1;
+        self.name = user.name;
+        self.userId = user.userId;
+
+        globals.friendrank = target;
+        target->rank = _state->ownRank;
+        target->upOrDown = 0;
+    }
+    setFightsLeft(_state->fightsLeft - 1);
+    FightDataCenter::ins().screenBeforFight = ScreenConst::SCREEN_PVP;
+}
+
+} // namespace kordane
