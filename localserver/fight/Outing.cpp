@@ -33,7 +33,7 @@ Team mustered(Call& call, const amf::Value& embattles) {
 amf::Value settle(Call& call, const Fight& fight, const Earnings& earnings) {
     Player& player = call.player();
     amf::Value record = fight.record();
-    record.set("goldMoney", earnings.gold).set("exp", earnings.exp).set("repute", earnings.repute);
+    record.set("goldMoney", earnings.gold).set("exp", earnings.exp).set("repute", 0);
 
     if (!fight.won) {
         fillExp(call.tables, player, earnings.exp);
@@ -45,7 +45,6 @@ amf::Value settle(Call& call, const Fight& fight, const Earnings& earnings) {
         record.set("userBase", raised);
     }
     player.gold += earnings.gold;
-    player.repute += earnings.repute;
     return record;
 }
 

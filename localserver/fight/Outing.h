@@ -9,10 +9,10 @@ namespace kordane::localserver {
 /// The team of a list of `Embattle` records: own heroes and at most one partner, who counts as used today.
 Team mustered(Call& call, const amf::Value& embattles);
 
+/// A fight earns no repute: the result panels would show it without booking it, and the books would part.
 struct Earnings {
     int gold = 0;
     int exp = 0;
-    int repute = 0;
 };
 
 /// Books the earnings and gives the fight record with them. Only a win raises the level, since only the win panel takes

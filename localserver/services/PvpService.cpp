@@ -116,9 +116,9 @@ Value fightVsFreindV2(Call& call) {
     ++call.player().today->arenaFights;
 
     const Fight fight = simulate(mustered(call, call.list(1)), savedTeam(call.tables, opponent), call.dice());
-    if (!fight.won) return settle(call, fight, {award->failGoldMoney, award->failExp, award->failRepute});
+    if (!fight.won) return settle(call, fight, {award->failGoldMoney, award->failExp});
     if (opponentRank < rank) ladder.swap(rank, opponentRank);
-    return settle(call, fight, {award->goldMoney / WINS_PER_AWARD, award->exp, award->repute / WINS_PER_AWARD})
+    return settle(call, fight, {award->goldMoney / WINS_PER_AWARD, award->exp})
         .set("awards", Value::array());
 }
 

@@ -19,10 +19,8 @@
 #include "platform/storage/LocalRecord.h"
 
 namespace kordane {
-namespace {
 
-/// One whole exchange at a time, so that no test depends on which answer the network brings first.
-ScriptedPeer::Relay relayOverHttp() {
+ScriptedPeer::Relay Driver::relayOverHttp() {
     return [http = std::make_shared<CurlTransport>()](const std::string& url, const std::string& body) {
         HttpTransport::Response answer;
         if (body.empty()) {
@@ -35,8 +33,6 @@ ScriptedPeer::Relay relayOverHttp() {
         return answer;
     };
 }
-
-} // namespace
 
 Driver::Driver(World& world, Size screen) : StageDriver(screen, world.server.nowMs()), _server(world.server) {
     Settings::ins().useServer(_server.url());

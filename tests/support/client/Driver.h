@@ -23,6 +23,8 @@ public:
     explicit Driver(World& world, Size screen = Display::DEFAULT_SCREEN);
 
     ScriptedPeer& peer() { return *_peer; }
+    /// One whole exchange at a time, so that no test depends on which answer the network brings first.
+    static ScriptedPeer::Relay relayOverHttp();
 
     /// Types the account into the login frame and presses its button.
     void logIn(const std::string& email = LocalServer::EMAIL, const std::string& password = LocalServer::PASSWORD);

@@ -63,6 +63,10 @@ void ScriptedPeer::releaseOne(const std::string& operation, size_t index) {
     EXPECT_GT(seen, index) << "no such call of " << operation << " is waiting";
 }
 
+size_t ScriptedPeer::waitingCount(const std::string& operation) const {
+    return static_cast<size_t>(std::ranges::count_if(_waiting, [&](const Waiting& each) { return isCallOf(each.call, operation); }));
+}
+
 std::vector<ScriptedPeer::Call> ScriptedPeer::calls(const std::string& operation) const {
     std::vector<Call> found;
     std::ranges::copy_if(_calls, std::back_inserter(found),

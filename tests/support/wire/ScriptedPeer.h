@@ -48,6 +48,7 @@ public:
     void release(const std::string& operation);
     /// Delivers only one of them, counted from the oldest that waits.
     void releaseOne(const std::string& operation, size_t index = 0);
+    size_t waitingCount(const std::string& operation) const;
 
     const std::vector<Call>& calls() const { return _calls; }
     std::vector<Call> calls(const std::string& operation) const;

@@ -1,0 +1,137 @@
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "component/hint/MaskSprite.h"
+#include "journeys/Spoiler.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ListView.h"
+#include "platform/display/Painter.h"
+
+namespace kordane {
+namespace {
+
+uint32_t fromEnvironment(const char* name, uint32_t otherwise) {
+    const char* text = std::getenv(name);
+    return text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : otherwise;
+}
+
+/// A player who does anything at all, and watches that the loading overlay never stays up without a call.
+class Monkey : public Driver {
+public:
+    Monkey(World& world, uint32_t seed) : Driver(world), _dice(seed) {}
+
+    void move() {
+        const size_t roll = below(100);
+        if (roll < 62) tap(promisingPoint());
+        else if (roll < 68) tap(anyPoint());
+        else if (roll < 76) drag(promisingPoint(), below(2) == 0 ? promisingPoint() : anyPoint());
+        else if (roll < 79) tapWithTwoFingers();
+        else if (roll < 82) backKey();
+        else if (roll < 84) wheel(anyPoint(), static_cast<double>(below(21)) - 10);
+        else if (roll < 86) type(WORDS[below(WORDS.size())]);
+        else if (roll < 87) key(static_cast<EditKey>(below(8)));
+        else if (roll < 88) goToBackground();
+        else wait(Seconds(0.25 * static_cast<double>(below(12))));
+
+        step(static_cast<int>(below(20)));
+        Display::ins().paint(_frame, {});
+    }
+
+protected:
+    void beforeFrame() override {
+        Driver::beforeFrame();
+        // The battle keeps it up for a few frames while it loads its pictures.
+        _idleLoadingFrames = seesLoading() && peer().pendingCount() == 0 ? _idleLoadingFrames + 1 : 0;
+        EXPECT_NE(_idleLoadingFrames, 30) << "the overlay is still up after " << peer().calls().back().operation;
+    }
+
+private:
+    static constexpr std::array WORDS{"KORDANE", "1050", "小岚", " ", "<b>&"};
+
+    size_t below(size_t bound) { return _dice() % bound; }
+    Point anyPoint() { return {static_cast<double>(below(640)), static_cast<double>(below(960))}; }
+
+    /// Where something would probably happen: a hint's hole, or a button, row or picture that a finger can reach.
+    Point promisingPoint() {
+        if (const auto mask = find<MaskSprite>(); mask && mask->hole().height > 1 && below(4) != 0) return mask->hole().centre();
+
+        std::vector<Point> controls;
+        std::vector<Point> others;
+        for (const auto& box : all<Box>()) {
+            const Point centre = box->stageBounds().centre();
+            const Node* hit = box->touchable ? Display::ins().nodeAt(centre) : nullptr;
+            if (!hit || !box->contains(*hit)) continue;
+            // The ways out are always at hand, and would leave no time for anything else.
+            const bool wayOut = centre.y > 860 || (centre.x > 570 && centre.y < 110);
+            const bool control = dynamic_cast<Button*>(box.get()) || dynamic_cast<ListRow*>(box.get());
+            (control && !wayOut ? controls : others).push_back(centre);
+        }
+        const auto& points = controls.empty() || below(3) == 0 ? others : controls;
+        return points.empty() ? anyPoint() : points[below(points.size())];
+    }
+
+    void tapWithTwoFingers() {
+        const Point first = promisingPoint();
+        const Point second = promisingPoint();
+        press(first, 0);
+        press(second, 1);
+        release(first, 0);
+        release(second, 1);
+    }
+
+    void goToBackground() {
+        Device::ins().dispatch(Device::DEACTIVATE);
+        skip(std::chrono::minutes(below(300)));
+        Device::ins().dispatch(Device::ACTIVATE);
+    }
+
+    std::mt19937 _dice;
+    DrawList _frame;
+    int _idleLoadingFrames = 0;
+};
+
+struct Outing {
+    const char* name;
+    bool rich;
+    bool spoiled;
+};
+
+class MonkeyJourney : public testing::TestWithParam<std::tuple<Outing, uint32_t>> {};
+
+TEST_P(MonkeyJourney, BreaksNothing) {
+    const auto& [outing, run] = GetParam();
+    const uint32_t seed = fromEnvironment("MONKEY_SEED", 1) + run;
+    World world;
+    outing.rich ? world.server.addDemoPlayer() : world.server.addAccount();
+    Monkey monkey(world, seed);
+    monkey.logIn();
+    std::optional<Spoiler> spoiler;
+    if (outing.spoiled) spoiler.emplace(monkey, seed);
+
+    const uint32_t steps = fromEnvironment("MONKEY_STEPS", 600);
+    for (uint32_t step = 0; step < steps; ++step) {
+        monkey.move();
+        if (spoiler) {
+            spoiler->meddle();
+            // Spoiled answers do name pictures that there are not.
+            monkey.takeProblems();
+        }
+        ASSERT_FALSE(HasFailure()) << "seed " << seed << ", step " << step << ": " << monkey.describe();
+    }
+
+    const std::vector<std::string> called = monkey.peer().operations();
+    std::printf("%u steps, %zu calls of %zu operations\n", steps, called.size(), std::set(called.begin(), called.end()).size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyJourney,
+    testing::Combine(testing::Values(Outing{"New", false, false}, Outing{"Rich", true, false}, Outing{"NewSpoiled", false, true}, Outing{"RichSpoiled", true, true}),
+                     testing::Range(0U, 2U)),
+    [](const auto& run) { return std::get<0>(run.param).name + std::to_string(std::get<1>(run.param)); });
+
+} // namespace
+} // namespace kordane

@@ -1,0 +1,132 @@
+#include <limits>
+
+#include <gmock/gmock.h>
+
+#include "component/hint/MaskSprite.h"
+#include "foundation/model/GameModel.h"
+#include "module/pvp/ArenaPlayer.h"
+#include "module/pvp/model/ArenaState.h"
+#include "module/pvp/views/TopHeroListItemRenderer.h"
+
+namespace kordane {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Arena, ABoughtFightCostsTwiceTheLastAndNeverWraps) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    for (const auto& [bought, price] : {std::pair{0, 20}, {1, 40}, {2, 80}, {27, MOST}, {MOST, MOST}}) {
+        const ArenaState state(amf::Value::map({{"pvpAddedCount", bought}, {"pvpFightAward", PvpAward{.addGameMoney = 10}}}));
+        EXPECT_EQ(state.nextFightPrice(), price) << bought;
+    }
+}
+
+TEST(Arena, WithNoFightLeftAChallengeOffersOneAndOnlyAGoodAnswerIsCharged) {
+    ArenaPlayer player;
+    player.peer().alter("enterPvp", [](amf::Value& answer) { answer.set("pvpTodayCount", 0); });
+    player.enterArena();
+    player.tap(*player.tile(true));
+    EXPECT_TRUE(player.sees("这是你自己噢~"));
+
+    player.peer().answer("addFightCount", nullptr);
+    for (const int crystals : {5000, 4990}) {
+        player.tap(*player.tile(false));
+        player.settle();
+        EXPECT_TRUE(player.sees("你是否要花费10个绿水晶增加1次挑战次数？"));
+        player.choose("确定");
+        EXPECT_EQ(GameModel::ins().userBase()->gameMoney, crystals);
+        player.peer().unscript("addFightCount");
+    }
+    EXPECT_EQ(player.books().crystals, 4990);
+    player.choose("增加");
+    EXPECT_TRUE(player.sees("你是否要花费20个"));
+}
+
+TEST(Arena, TheAwardIsCollectedOnceAPeriodAndIsBookedAfterTheScreenHasGone) {
+    ArenaPlayer player;
+    const UserBase& user = *GameModel::ins().userBase();
+    player.enterArena();
+    player.choose("领取上期奖励");
+    player.choose("上期奖励已领");
+    EXPECT_EQ(player.peer().calls("acquirePvpRankAward").size(), 1U);
+    EXPECT_TRUE(player.sees("下期领取奖励倒计时:"));
+
+    player.skip(72h);
+    EXPECT_FALSE(player.sees("下期领取奖励倒计时:"));
+    const int repute = user.repute;
+    player.peer().hold("acquirePvpRankAward");
+    player.choose("领取上期奖励");
+    player.backKey();
+    player.settle();
+    player.peer().release("acquirePvpRankAward");
+    EXPECT_GT(user.repute, repute);
+    EXPECT_EQ(user.repute, player.books().repute);
+    EXPECT_EQ(user.goldMoney, player.books().gold);
+}
+
+TEST(Arena, TheFirstVisitHintShowsTheNameAsItIsAndEndsWithATouchOrWithTheScreen) {
+    ArenaPlayer player([](localserver::Player& books) { books.name = "<b>岚&"; });
+    player.peer().alter("enterPvp", [](amf::Value& answer) { answer.set("isFirstPvp", 1); });
+    for (const bool touches : {true, false}) {
+        player.enterArena();
+        EXPECT_TRUE(player.sees("<b>岚&, 点击这个图标就可以挑战他了"));
+        if (touches) player.tap(*player.tile(false));
+        else player.backKey();
+        player.settle();
+        EXPECT_FALSE(player.find<MaskSprite>() || player.seesPicture("guideArrow") || player.sees("点击这个图标"));
+        player.choosePicture("homeBtn");
+        EXPECT_EQ(player.screen(), "sHome");
+    }
+}
+
+TEST(Arena, AFightWithoutARecordSaysSoAndLeavesTheBattle) {
+    ArenaPlayer player;
+    player.peer().answer("fightVsFreindV2", nullptr);
+    player.enterArena();
+    player.challenge(*player.tile(false));
+    EXPECT_TRUE(player.sees("战斗返回null"));
+    EXPECT_FALSE(player.seesLoading());
+    EXPECT_EQ(player.screen(), "sHome");
+    EXPECT_TRUE(player.seesPicture("controlBar"));
+}
+
+TEST(Arena, TheTopListOpensOnlyTheOwnBoxAndShowsLineUps) {
+    ArenaPlayer player;
+    player.enterArena();
+    player.choosePicture("topListBtn");
+    const auto tapBox = [&](const Node& row) {
+        player.tap(row.localToStage({368, 70}));
+        player.settle();
+    };
+    tapBox(*player.all<TopHeroListItemRenderer>().front());
+    EXPECT_TRUE(player.sees("岚冠宝箱，但它不属于你哦~"));
+
+    player.wheel({320, 500}, -100);
+    const auto rows = player.all<TopHeroListItemRenderer>();
+    const auto own = std::ranges::find_if(rows, [](const auto& row) { return isOwnEntry(*row->data()); });
+    ASSERT_NE(own, rows.end());
+    tapBox(**own);
+    player.choose("确定");
+    tapBox(**own);
+    EXPECT_EQ(player.peer().calls("acquirePvpRankBoxAward").size(), 1U);
+    EXPECT_THAT((*own)->data()->awardItems, testing::SizeIs(1));
+    if (player.sees("确定")) player.choose("确定");
+
+    player.peer().answer("listUserHerosUsed", nullptr);
+    player.tap((*own)->localToStage({100, 70}));
+    player.settle();
+    EXPECT_TRUE(player.sees("队长忍术  无"));
+}
+
+TEST(Arena, RulesAreNumberedInTheirOrder) {
+    ArenaPlayer player;
+    player.peer().answer("listAwardRule", std::vector<PvpAward>(5, PvpAward{.rank = 9}));
+    player.enterArena();
+    player.choose("领奖规则");
+    std::vector<std::string> boxes = player.pictures();
+    std::erase_if(boxes, [](const std::string& name) { return !name.starts_with("aw"); });
+    EXPECT_THAT(boxes, ElementsAre("award1", "awBoxIcon", "award3", "awLiftIcon", "awLiftIcon"));
+}
+
+} // namespace
+} // namespace kordane
