@@ -118,8 +118,7 @@ Value fightVsFreindV2(Call& call) {
     const Fight fight = simulate(mustered(call, call.list(1)), savedTeam(call.tables, opponent), call.dice());
     if (!fight.won) return settle(call, fight, {award->failGoldMoney, award->failExp});
     if (opponentRank < rank) ladder.swap(rank, opponentRank);
-    return settle(call, fight, {award->goldMoney / WINS_PER_AWARD, award->exp})
-        .set("awards", Value::array());
+    return settle(call, fight, {award->goldMoney / WINS_PER_AWARD, award->exp}).set("awards", Value::array());
 }
 
 Value addFightCount(Call& call) {

@@ -27,16 +27,26 @@ public:
 
     void move() {
         const size_t roll = below(100);
-        if (roll < 62) tap(promisingPoint());
-        else if (roll < 68) tap(anyPoint());
-        else if (roll < 76) drag(promisingPoint(), below(2) == 0 ? promisingPoint() : anyPoint());
-        else if (roll < 79) tapWithTwoFingers();
-        else if (roll < 82) backKey();
-        else if (roll < 84) wheel(anyPoint(), static_cast<double>(below(21)) - 10);
-        else if (roll < 86) type(WORDS[below(WORDS.size())]);
-        else if (roll < 87) key(static_cast<EditKey>(below(8)));
-        else if (roll < 88) goToBackground();
-        else wait(Seconds(0.25 * static_cast<double>(below(12))));
+        if (roll < 62)
+            tap(promisingPoint());
+        else if (roll < 68)
+            tap(anyPoint());
+        else if (roll < 76)
+            drag(promisingPoint(), below(2) == 0 ? promisingPoint() : anyPoint());
+        else if (roll < 79)
+            tapWithTwoFingers();
+        else if (roll < 82)
+            backKey();
+        else if (roll < 84)
+            wheel(anyPoint(), static_cast<double>(below(21)) - 10);
+        else if (roll < 86)
+            type(WORDS[below(WORDS.size())]);
+        else if (roll < 87)
+            key(static_cast<EditKey>(below(8)));
+        else if (roll < 88)
+            goToBackground();
+        else
+            wait(Seconds(0.25 * static_cast<double>(below(12))));
 
         step(static_cast<int>(below(20)));
         Display::ins().paint(_frame, {});
@@ -58,7 +68,8 @@ private:
 
     /// Where something would probably happen: a hint's hole, or a button, row or picture that a finger can reach.
     Point promisingPoint() {
-        if (const auto mask = find<MaskSprite>(); mask && mask->hole().height > 1 && below(4) != 0) return mask->hole().centre();
+        if (const auto mask = find<MaskSprite>(); mask && mask->hole().height > 1 && below(4) != 0)
+            return mask->hole().centre();
 
         std::vector<Point> controls;
         std::vector<Point> others;
@@ -125,11 +136,14 @@ TEST_P(MonkeyJourney, BreaksNothing) {
     }
 
     const std::vector<std::string> called = monkey.peer().operations();
-    std::printf("%u steps, %zu calls of %zu operations\n", steps, called.size(), std::set(called.begin(), called.end()).size());
+    std::printf("%u steps, %zu calls of %zu operations\n", steps, called.size(),
+                std::set(called.begin(), called.end()).size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyJourney,
-    testing::Combine(testing::Values(Outing{"New", false, false}, Outing{"Rich", true, false}, Outing{"NewSpoiled", false, true}, Outing{"RichSpoiled", true, true}),
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, MonkeyJourney,
+    testing::Combine(testing::Values(Outing{"New", false, false}, Outing{"Rich", true, false},
+                                     Outing{"NewSpoiled", false, true}, Outing{"RichSpoiled", true, true}),
                      testing::Range(0U, 2U)),
     [](const auto& run) { return std::get<0>(run.param).name + std::to_string(std::get<1>(run.param)); });
 

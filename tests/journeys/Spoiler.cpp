@@ -46,20 +46,43 @@ HttpTransport::Response Spoiler::spoil(std::string bytes, const std::string& req
     amf::Packet packet = amf::decodePacket(bytes);
     amf::Message& answer = packet.messages.at(0);
     switch (below(10)) {
-        case 0: return std::nullopt;
-        case 1: return bytes.substr(0, below(bytes.size()));
-        case 2: answer = amf::decodePacket(request).messages.at(0).fault(below(2) == 0 ? strangeValue() : amf::Value::map({{"code", "103"}, {"message", "E:服务器忙"}})); break;
-        case 3: answer.body = nullptr; break;
-        case 4: answer.body = strangeValue(); break;
-        default: damage(answer.body);
+        case 0:
+            return std::nullopt;
+        case 1:
+            return bytes.substr(0, below(bytes.size()));
+        case 2:
+            answer = amf::decodePacket(request).messages.at(0).fault(
+                below(2) == 0 ? strangeValue() : amf::Value::map({{"code", "103"}, {"message", "E:服务器忙"}}));
+            break;
+        case 3:
+            answer.body = nullptr;
+            break;
+        case 4:
+            answer.body = strangeValue();
+            break;
+        default:
+            damage(answer.body);
     }
     return amf::encodePacket(packet);
 }
 
 amf::Value Spoiler::strangeValue() {
     const std::vector<amf::Value> values{
-        nullptr, true, 0, -1, 9, unset, 1e300, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
-        "", "<b>&\xFF", "../../etc/passwd", amf::Value::array(), amf::Value::array({nullptr, 1}), amf::Value::map({{"a", 1}}),
+        nullptr,
+        true,
+        0,
+        -1,
+        9,
+        unset,
+        1e300,
+        std::numeric_limits<int>::max(),
+        std::numeric_limits<int>::min(),
+        "",
+        "<b>&\xFF",
+        "../../etc/passwd",
+        amf::Value::array(),
+        amf::Value::array({nullptr, 1}),
+        amf::Value::map({{"a", 1}}),
     };
     return values[below(values.size())];
 }

@@ -12,8 +12,6 @@ Settings::Settings()
       baseAddresses{configured::ADDRESS_A, configured::ADDRESS_B, configured::ADDRESS_C,
                     configured::ADDRESS_D, configured::ADDRESS_E, configured::ADDRESS_F},
       pingUrl(configured::PING_URL),
-      gameCenterAppId(configured::GAME_CENTER_APP_ID),
-      gameCenterAppKey(configured::GAME_CENTER_APP_KEY),
       pexumRzId(configured::PEXUM_RZ_ID),
       pexumTqId(configured::PEXUM_TQ_ID) {}
 

@@ -23,8 +23,6 @@ struct Settings {
     size_t channelRow; ///< of `PlatformConst::ROWS`, from 1
     std::array<std::string, 6> baseAddresses;
     std::string pingUrl;
-    std::string gameCenterAppId;
-    std::string gameCenterAppKey;
     std::string pexumRzId;
     std::string pexumTqId;
 };

@@ -16,7 +16,8 @@ using testing::ElementsAre;
 TEST(Arena, ABoughtFightCostsTwiceTheLastAndNeverWraps) {
     constexpr int MOST = std::numeric_limits<int>::max();
     for (const auto& [bought, price] : {std::pair{0, 20}, {1, 40}, {2, 80}, {27, MOST}, {MOST, MOST}}) {
-        const ArenaState state(amf::Value::map({{"pvpAddedCount", bought}, {"pvpFightAward", PvpAward{.addGameMoney = 10}}}));
+        const ArenaState state(
+            amf::Value::map({{"pvpAddedCount", bought}, {"pvpFightAward", PvpAward{.addGameMoney = 10}}}));
         EXPECT_EQ(state.nextFightPrice(), price) << bought;
     }
 }
@@ -70,8 +71,10 @@ TEST(Arena, TheFirstVisitHintShowsTheNameAsItIsAndEndsWithATouchOrWithTheScreen)
     for (const bool touches : {true, false}) {
         player.enterArena();
         EXPECT_TRUE(player.sees("<b>岚&, 点击这个图标就可以挑战他了"));
-        if (touches) player.tap(*player.tile(false));
-        else player.backKey();
+        if (touches)
+            player.tap(*player.tile(false));
+        else
+            player.backKey();
         player.settle();
         EXPECT_FALSE(player.find<MaskSprite>() || player.seesPicture("guideArrow") || player.sees("点击这个图标"));
         player.choosePicture("homeBtn");

@@ -64,7 +64,8 @@ void ScriptedPeer::releaseOne(const std::string& operation, size_t index) {
 }
 
 size_t ScriptedPeer::waitingCount(const std::string& operation) const {
-    return static_cast<size_t>(std::ranges::count_if(_waiting, [&](const Waiting& each) { return isCallOf(each.call, operation); }));
+    return static_cast<size_t>(
+        std::ranges::count_if(_waiting, [&](const Waiting& each) { return isCallOf(each.call, operation); }));
 }
 
 std::vector<ScriptedPeer::Call> ScriptedPeer::calls(const std::string& operation) const {

@@ -42,7 +42,8 @@ void GetPvpAwardCmd::result(amf::Value answer) {
     _callBack(answer["nextPvpAwardTime"].toNumber());
 }
 
-GetPvpBoxAwardCmd::GetPvpBoxAwardCmd(Ref<PvpDTO> row, Callback<> callBack) : ArenaCmd(std::move(callBack)), _row(std::move(row)) {
+GetPvpBoxAwardCmd::GetPvpBoxAwardCmd(Ref<PvpDTO> row, Callback<> callBack)
+    : ArenaCmd(std::move(callBack)), _row(std::move(row)) {
     PvpDelegate(*this).acquirePvpRankBoxAward();
 }
 

@@ -12,7 +12,9 @@ public:
     explicit PvpDelegate(CommandBase& command) : ServiceDelegate(ClientConst::PVP, command) {}
 
     void enterPvp() { call("enterPvp"); }
-    void fightVsFreindV2(Number friendId, const RefList<Embattle>& embattles) { call("fightVsFreindV2", friendId, embattles); }
+    void fightVsFreindV2(Number friendId, const RefList<Embattle>& embattles) {
+        call("fightVsFreindV2", friendId, embattles);
+    }
     void acquirePvpRankAward() { call("acquirePvpRankAward"); }
     void acquirePvpRankBoxAward() { call("acquirePvpRankBoxAward"); }
     void listAwardRule() { call("listAwardRule"); }

@@ -21,7 +21,8 @@ PvpHeroItem::PvpHeroItem()
       _trend(addAt<Image>({0, 12})),
       _nameT(addAt<TextField>({126, 47}, 164, 32, "", rowStyle(25))),
       _levelT(addAt<Label>({126, 85}, "", rowStyle(21))),
-      _idT(addAt<TextField>({184, 85}, 102, 26, "", TextStyle{.size = 20, .color = 0xD6D0E0, .hAlign = HAlign::Right})) {
+      _idT(
+          addAt<TextField>({184, 85}, 102, 26, "", TextStyle{.size = 20, .color = 0xD6D0E0, .hAlign = HAlign::Right})) {
     listen(*this, TAP, [this] {
         if (_entry) bubble(TRIGGERED, Ref<PvpDTO>(_entry));
     });

@@ -40,7 +40,8 @@ PvpScreen::PvpScreen() {
     _challengers = addAt({CHALLENGER_COLUMN.x, CHALLENGER_COLUMN.y});
     _challengers->clipRect = Rect{-8, -8, CHALLENGER_COLUMN.width + 8, CHALLENGER_COLUMN.height};
     listen(*_challengers, PvpHeroItem::TRIGGERED, [this](const Ref<PvpDTO>& target) { challenge(target); });
-    listen(*addAt<TextureBtn>({STANDING.centre().x - 55, 668}, "topListBtn"), Button::TRIGGERED, [] { make<TopHeroListPanel>()->open(40); });
+    listen(*addAt<TextureBtn>({STANDING.centre().x - 55, 668}, "topListBtn"), Button::TRIGGERED,
+           [] { make<TopHeroListPanel>()->open(40); });
 
     send<EnterPvpCmd>(owned([this](const ArenaState& state) { showState(state); }));
 }
@@ -72,9 +73,10 @@ void PvpScreen::addStanding() {
     _collectBtn = panel->addAt<GreenButton>({26, 268}, "领取上期奖励");
     _collectBtn->setWidth(220);
     listen(*_collectBtn, Button::TRIGGERED, [this] { collectAward(); });
-    _countdownT = panel->addAt<TextField>({30, 334}, STANDING.width - 60, 54, "", descStyle(21, HAlign::Centre));
+    _countdownT = panel->addAt<TextField>({8, 344}, STANDING.width - 16, 28, "", descStyle(21, HAlign::Centre));
 
-    const auto rules = panel->addAt<TextField>({66, 390}, 140, 40, "领奖规则", TextStyle{.size = 25, .color = 0x1F4E9E, .underline = true});
+    const auto rules = panel->addAt<TextField>({66, 390}, 140, 40, "领奖规则",
+                                               TextStyle{.size = 25, .color = 0x1F4E9E, .underline = true});
     rules->touchable = true;
     listen(*rules, TAP, [] { make<AwardRulesPanel>()->open(40); });
 }
@@ -99,8 +101,10 @@ void PvpScreen::showFirstVisitHint() {
     MaskSprite& mask = *stage()->add<MaskSprite>();
     mask.setSize({0, 0, 1, 1}, 0.3);
     GuideArrowManager::ins().showArrow({211, 735}, ArrowDirection::Left);
-    NPCManager::ins().showNPC({25, 360}, escapeMarkup(GameModel::ins().userBase()->name) +
-        ", 点击这个图标就可以<font color='#FF6600' size='28'><b>挑战</b></font>他了。战胜他你们的名次将对换。");
+    NPCManager::ins().showNPC(
+        {25, 360},
+        escapeMarkup(GameModel::ins().userBase()->name) +
+            ", 点击这个图标就可以<font color='#FF6600' size='28'><b>挑战</b></font>他了。战胜他你们的名次将对换。");
 
     const auto dismiss = [&mask] {
         hideHints();
@@ -147,18 +151,20 @@ void PvpScreen::offerFight() {
     const auto buy = [this, price] {
         if (!AccountUtil::ins().checkGameMoney(price)) return;
         send<AddFightCountCmd>(price, owned([this](int fightsLeft) {
-            _state->pvpAddedCount = toInt(_state->pvpAddedCount + 1.0);
-            setFightsLeft(fightsLeft);
-        }));
+                                   _state->pvpAddedCount = toInt(_state->pvpAddedCount + 1.0);
+                                   setFightsLeft(fightsLeft);
+                               }));
     };
     const std::string question = "你是否要花费" + std::to_string(price) + "个绿水晶增加1次挑战次数？";
-    Dialog::showDialog(DialogButtons::ConfirmAndCancel, make<CostInfoContent>(question, price, ItemConst::ITEM_MONEY_GAME), {owned(buy)});
+    Dialog::showDialog(DialogButtons::ConfirmAndCancel,
+                       make<CostInfoContent>(question, price, ItemConst::ITEM_MONEY_GAME), {owned(buy)});
 }
 
 void PvpScreen::challenge(const Ref<PvpDTO>& target) {
     if (isOwnEntry(*target)) return InfoTips::ins().showInfo("这是你自己噢~");
     if (_state->fightsLeft < 1) return offerFight();
-    FightRoad::toArena(*this, owned([target](const RefList<Embattle>& lineUp) { send<FightPvPCmd>(target->userId, lineUp); }),
+    FightRoad::toArena(*this,
+                       owned([target](const RefList<Embattle>& lineUp) { send<FightPvPCmd>(target->userId, lineUp); }),
                        owned([this, target] { fightStarted(target); }));
 }
 

@@ -16,7 +16,8 @@ inline Texture rankAwardPicture(int rank) {
 class RankAward : public Node {
 public:
     /// `reputeAt` is where the repute stands from the gold.
-    RankAward(const TextStyle& style, Point reputeAt) : _gold(add<AwardMoneyIcon>(style)), _repute(addAt<AwardMoneyIcon>(reputeAt, style)) {
+    RankAward(const TextStyle& style, Point reputeAt)
+        : _gold(add<AwardMoneyIcon>(style)), _repute(addAt<AwardMoneyIcon>(reputeAt, style)) {
         touchable = false;
     }
 

@@ -18,7 +18,8 @@ constexpr double WON_ITEM_SCALE = 0.8;
 TopHeroListItemRenderer::TopHeroListItemRenderer() : ItemRenderer(590, 140) {
     add<Scale9Image>(uiTexture("list-item-up"), size().width, size().height);
     _tile = addAt<PvpHeroItem>({8, 8});
-    _rankT = addAt<TextField>({432, 12}, 146, 32, "", TextStyle{.size = 24, .color = 0xFFE9A8, .bold = true, .hAlign = HAlign::Left});
+    _rankT = addAt<TextField>({432, 12}, 146, 32, "",
+                              TextStyle{.size = 24, .color = 0xFFE9A8, .bold = true, .hAlign = HAlign::Left});
     _award = addAt<RankAward>({430, 46}, rowStyle(27), Point{0, 46});
     _award->setScale(0.85);
     _box = addAt<Image>(BOX_PLACE);

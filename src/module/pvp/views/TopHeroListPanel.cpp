@@ -17,10 +17,10 @@ TopHeroListPanel::TopHeroListPanel() {
            [this, &list](const Ref<PvpDTO>& row) { send<GetPvpBoxAwardCmd>(row, owned([&list] { list.refresh(); })); });
     listen(list, PvpHeroItem::TRIGGERED, [this](const Ref<PvpDTO>& entry) {
         send<ListUserHerosUsedCmd>(entry->userId, owned([](const RefList<UserHero>& lineUp) {
-            const auto view = make<UserEmbattleInfoPanel>();
-            view->showEmbattleInfo(lineUp);
-            view->open(80);
-        }));
+                                       const auto view = make<UserEmbattleInfoPanel>();
+                                       view->showEmbattleInfo(lineUp);
+                                       view->open(80);
+                                   }));
     });
 }
 

@@ -9,7 +9,8 @@
 namespace kordane {
 
 UserEmbattleInfoPanel::UserEmbattleInfoPanel()
-    : _frame(addAt<EmbattleOverViewFrame>({22, 140})), _jutsuT(addAt<TextField>({44, 622}, 554, 90, "队长忍术:", descStyle(25))) {
+    : _frame(addAt<EmbattleOverViewFrame>({24, 140})),
+      _jutsuT(addAt<TextField>({44, 622}, 554, 90, "队长忍术:", descStyle(25))) {
     setSize(624, 830);
     setTitle("embtinfo");
     addChild(TextfieldFactory::createDescT("看到差距了吧！ 别颤抖，没事去商店选拔选拔忍者！", 586, 40, 24), {28, 82});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "component/base/BasePanel.h"
-#include "module/hero/views/EmbattleOverViewFrame.h"
+#include "module/hero/views/lineup/EmbattleOverViewFrame.h"
 
 namespace kordane {
 
