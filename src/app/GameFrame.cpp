@@ -23,6 +23,7 @@
 #include "module/shop/views/ShopScreen.h"
 #include "module/shop/views/recharge/RechargePanel.h"
 #include "module/storage/views/StoragePanel.h"
+#include "module/trials/views/TrialsScreen.h"
 #include "module/userInfo/views/VipPanel.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
@@ -69,6 +70,7 @@ void GameFrame::addScreens() {
     addKept<HeroTeamDetailScreen>(ScreenConst::SCREEN_HERO_TEAM);
     addKept<EquipScreen>(ScreenConst::SCREEN_EQUIP);
     addKept<HeroRoadScreen>(ScreenConst::SCREEN_HERO_ROAD);
+    addKept<TrialsScreen>(ScreenConst::SCREEN_TRIALS);
     addKept<FightScreen>(ScreenConst::SCREEN_FIGHT);
 }
 

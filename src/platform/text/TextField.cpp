@@ -10,7 +10,7 @@ namespace {
 
 bool isLight(Color color) {
     const auto channel = [color](int shift) { return (color >> shift) & 0xFF; };
-    return 0.3 * channel(16) + 0.59 * channel(8) + 0.11 * channel(0) > 0x80;
+    return 0.3 * channel(16) + 0.59 * channel(8) + 0.11 * channel(0) > 0x90;
 }
 
 constexpr double SHRINK_STEP = 0.05;

@@ -21,8 +21,8 @@ ConfirmEmbattlePanel::ConfirmEmbattlePanel() : _frame(addAt<EmbattleFrame>({23, 
     setTitle("confirmEmbetl");
     addChild(TextfieldFactory::createDescT(GUtil::text("embattleDesc1"), 586, 50, 26), {28, 74});
     addAt<Scale9Image>({28, 556}, uiTexture("panelInsideBg"), 586, 152);
-    _leadJutsuT = addAt<TextField>({46, 564}, 550, 68, "", descStyle(21));
-    _viceJutsuT = addAt<TextField>({46, 632}, 550, 68, "", descStyle(21));
+    _leadJutsuT = addAt<TextField>({46, 564}, 550, 68, "", descStyle(24));
+    _viceJutsuT = addAt<TextField>({46, 632}, 550, 68, "", descStyle(24));
 
     const auto startBtn = addAt<GreenButton>({236, 719}, GUtil::text("startFight"));
     startBtn->setSize(167, 66);

@@ -1,0 +1,90 @@
+#include "module/trials/views/mist/MistShopFrame.h"
+
+#include <algorithm>
+#include <string>
+
+#include "component/assets/SoundManager.h"
+#include "component/assets/TextfieldFactory.h"
+#include "component/base/Buttons.h"
+#include "foundation/consts/ItemConst.h"
+#include "foundation/consts/PathConst.h"
+#include "foundation/manager/TimerManager.h"
+#include "foundation/utils/GUtil.h"
+#include "module/shadowroad/views/EnergyOffer.h"
+#include "module/shadowroad/views/SpeechBubble.h"
+#include "platform/core/Timers.h"
+
+namespace kordane {
+
+MistShopFrame::MistShopFrame()
+    : _merchant(addAt<ImageLoader>({0, 0})),
+      _shelf(addAt<ScrollContainer>({0, 224}, Layout{.flow = Flow::Horizontal, .gap = 10, .centred = true})),
+      _countdownT(addAt<TextField>({14, 508}, 390, 62, "00:00:00", descStyle(28))) {
+    addAt<SpeechBubble>({246, 40}, 344, 124, "刷新剩余时间会随着vip的升级而减少噢~");
+    _merchant->clipRect = Rect{0, 0, SIZE.width, _shelf->y}; // he stands behind his shelf
+    _shelf->setSize(SIZE.width, 276);
+
+    const auto refreshBtn = addAt<BlueButton>({416, 508}, GUtil::text("refreshN"));
+    refreshBtn->setWidth(172);
+    listen(*refreshBtn, Button::TRIGGERED, [this] {
+        SoundManager::playSound("click");
+        if (!_goods.empty()) confirmPaidRefresh();
+    });
+
+    send<GetMistShopDataCmd>(owned([this](const MistGoods& goods) {
+        _merchant->load(std::string(PathConst::COMMON_FOLDER) + "misShopOwner.atf");
+        for (size_t i = 0; i < goods.size(); ++i) _tiles.push_back(_shelf->content().add<MistShopItem>());
+        showGoods(goods);
+        startCountdown();
+    }));
+}
+
+void MistShopFrame::showGoods(const MistGoods& goods) {
+    if (!goods.empty()) _goods = goods;
+    for (size_t i = 0; i < std::min(goods.size(), _tiles.size()); ++i) _tiles[i]->showData(goods[i]);
+}
+
+Number MistShopFrame::timeLeft() const {
+    return _goods.front()->expiredAt - TimerManager::currentTimeMs();
+}
+
+void MistShopFrame::startCountdown() {
+    _ticker.cancel();
+    _nextShowing.cancel();
+    if (_goods.empty()) return;
+    _ticker = setInterval(*this, 1000ms, [this] { tick(); });
+    tick();
+}
+
+void MistShopFrame::tick() {
+    if (!stage()) return;
+    _countdownT->setText("商品刷新倒计时:" + GUtil::timeTransUtil().getCountDownStr(timeLeft()));
+    if (timeLeft() > 0) return;
+    _ticker.cancel();
+    refreshForFree();
+}
+
+void MistShopFrame::refreshForFree() {
+    send<RefreshUserSecretShopCmd>(owned([this](const MistGoods& goods) {
+        showGoods(goods);
+        if (timeLeft() > 0) return startCountdown();
+        // Goods that arrive expired would have the shop ask again without end.
+        _ticker.cancel();
+        _nextShowing.cancel();
+        _nextShowing = listen(*this, ADDED_TO_STAGE, [this] { startCountdown(); });
+    }));
+}
+
+void MistShopFrame::confirmPaidRefresh() {
+    const auto refreshed = [this](const MistGoods& goods) {
+        GUtil::userInfoUtil().pay(ItemConst::ITEM_MONEY_GAME, _goods.front()->secretShop->refreshMoney);
+        showGoods(goods);
+        startCountdown();
+    };
+    const auto cannotPay = [] { offerMistRecharge("您的水晶不足,刷新失败,赶紧去充值吧~"); };
+    confirmCrystalCost(
+        "使用水晶可以立即刷出新的商品,是否继续刷新?", _goods.front()->secretShop->refreshMoney,
+        owned([this, refreshed, cannotPay] { send<RefreshUserSecretShopCmd>(owned(refreshed), owned(cannotPay)); }));
+}
+
+} // namespace kordane

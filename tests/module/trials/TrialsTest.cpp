@@ -1,0 +1,287 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "component/base/Buttons.h"
+#include "component/dialog/DialogPanel.h"
+#include "foundation/consts/PveTypeConst.h"
+#include "foundation/event/EventBus.h"
+#include "foundation/event/GameEvent.h"
+#include "foundation/manager/DicManager.h"
+#include "foundation/model/GameModel.h"
+#include "foundation/model/GlobalVars.h"
+#include "foundation/utils/GUtil.h"
+#include "foundation/vos/dic/AwardItem.h"
+#include "foundation/vos/dic/Item.h"
+#include "foundation/vos/dic/Pve.h"
+#include "foundation/vos/dic/PveGate.h"
+#include "foundation/vos/model/UserBase.h"
+#include "foundation/vos/model/UserHero.h"
+#include "foundation/vos/model/UserPveGate.h"
+#include "foundation/vos/model/UserSecretShop.h"
+#include "module/fight/views/ChoosePartnerPanel.h"
+#include "module/shadowroad/views/EnergyOffer.h"
+#include "module/trials/model/EliteRules.h"
+#include "module/trials/views/copy/ChooseCopyHeroPanel.h"
+#include "module/trials/views/elite/ElitePveItem.h"
+#include "module/trials/views/elite/SwapPanel.h"
+#include "platform/amf/Packet.h"
+#include "platform/core/Owner.h"
+#include "platform/text/Markup.h"
+#include "support/client/Driver.h"
+#include "support/client/FightSteps.h"
+
+namespace kordane {
+
+namespace {
+
+using localserver::Player;
+
+/// The demo player on a tab of the trials, who has won the whole first elite chapter.
+struct Trialist : DemoPlayer {
+    explicit Trialist(const std::string& tab, const std::function<void(Player&)>& prepare = {}) : DemoPlayer(prepare) {
+        choosePicture("trainBtn");
+        choose(tab);
+    }
+
+    /// How many buttons with that label can be pressed.
+    long enabled(const std::string& label) const {
+        return std::ranges::count_if(all<Button>(),
+                                     [&](const auto& each) { return each->label() == label && each->isEnabled(); });
+    }
+
+    size_t callCount(const std::string& operation) { return peer().calls(operation).size(); }
+    static UserBase& user() { return *GameModel::ins().userBase(); }
+};
+
+TEST(Trials, LocksFollowThePlayersLevel) {
+    Trialist player("忍者拷贝", [](Player& books) { books.level = 7; });
+    player.choosePicture("ctCopyHero");
+    EXPECT_FALSE(player.find<ChooseCopyHeroPanel>());
+    player.choose("限时战场");
+    EXPECT_TRUE(player.sees("Lv8开启"));
+    player.choose("战斗");
+    EXPECT_FALSE(player.find<ChoosePartnerPanel>());
+
+    player.choosePicture("homeBtn");
+    player.user().level = 8;
+    player.choosePicture("trainBtn");
+    EXPECT_FALSE(player.sees("Lv8开启"));
+    player.choose("战斗");
+    EXPECT_TRUE(player.find<ChoosePartnerPanel>());
+}
+
+TEST(Trials, FollowsTheHintToTheEliteTabAndGivesASixthKindNoTab) {
+    DemoPlayer player;
+    player.peer().alter("listPracticePves", [](amf::Value& answer) {
+        auto kinds = answer.list<Pve>();
+        kinds.push_back(std::make_shared<Pve>(Pve{.type = PveTypeConst::PVE_TYPE_COPY_CONTRACT, .useLevel = 40}));
+        answer = kinds;
+    });
+    GlobalVars::ins().trailIndex = 1;
+    player.choosePicture("trainBtn");
+    EXPECT_TRUE(player.sees("百鬼夜行"));
+    EXPECT_EQ(player.find<List<Ref<Pve>>>()->data().size(), 5U);
+    EXPECT_EQ(PveTypeConst::ins().contractOpenLevel, 40);
+
+    player.choose("六道试炼");
+    EventBus::ins().dispatch(GameEvent::SHOW_ELITE_FRAME);
+    player.settle();
+    EXPECT_TRUE(player.sees("百鬼夜行"));
+}
+
+RefList<UserPveGate> eliteGates(const std::string& states) {
+    RefList<UserPveGate> gates;
+    for (const char state : states) {
+        UserPveGate& gate = *gates.emplace_back(std::make_shared<UserPveGate>());
+        gate.isOpen = state != '-';
+        gate.isWin = state == 'w' || state == 'W';
+        gate.todayCount = state == 'O' || state == 'W';
+        gate.pveGate = std::make_shared<PveGate>();
+        gate.pveGate->name = std::to_string(gates.size());
+    }
+    return gates;
+}
+
+TEST(EliteRules, OffersTheSweepOrElseTheReset) {
+    // - locked, o open, w won; a capital has been fought today.
+    const std::pair<const char*, EliteOptions> cases[] = {
+        {"", {}}, {"--", {}}, {"wo-", {}}, {"Wo-", {.resettable = true}}, {"wwW", {.swapble = true}}};
+    for (const auto& [states, options] : cases) EXPECT_EQ(eliteOptionsOf(eliteGates(states)), options) << states;
+}
+
+TEST(EliteRules, WordsTheSweepAndEscapesItsLoot) {
+    Trialist player("精英试炼");
+    EXPECT_EQ(sweepTargetsText(eliteGates("w-ww")), "你将要扫荡的对象:\n1  3  4  ");
+    EXPECT_EQ(sweepTargetsText(eliteGates("wwwwwwwww")), "你将要扫荡的对象:\n1  2  3  4  5  6  7  ...");
+
+    Item& item = *DicManager::ins().getItem(1120001);
+    item.name = "<b>&";
+    item.star = 9;
+    const auto award = std::make_shared<AwardItem>();
+    award->itemId = item.id;
+    award->displayCount = 2;
+    const auto runs = parseMarkup(lootMarkup({award}), {});
+    ASSERT_EQ(runs.size(), 1U);
+    EXPECT_EQ(runs[0].text, "<b>&x2 ");
+    EXPECT_EQ(runs[0].color, WHITE);
+}
+
+TEST(EliteTrials, ALostFightKeepsTheStarsAndUsesUpTheDay) {
+    Trialist player("精英试炼");
+    player.peer().alter("fightPveGateV2", [](amf::Value& record) { record.set("star", -2).set("winside", 2); });
+    const auto gate = player.all<ElitePveItem>().front()->gate();
+    player.choose("提灯引路");
+    startFight(player);
+    finishFight(player);
+    EXPECT_EQ(player.screen(), "sTrials");
+    EXPECT_EQ(gate->star, 3);
+    EXPECT_EQ(player.enabled("重置"), 1);
+    player.choose("提灯引路");
+    EXPECT_TRUE(player.sees("确定重置该精英副本吗？"));
+}
+
+TEST(EliteTrials, ASweepIsBookedRowByRowAndCannotBeLeftEarly) {
+    Trialist player("精英试炼");
+    const int gold = player.user().goldMoney;
+    player.choose("扫荡");
+    player.choose("确定");
+    EXPECT_EQ(player.user().goldMoney, gold + 600);
+    player.choose("返回");
+    EXPECT_EQ(player.user().goldMoney, gold + 600 + 800);
+    player.wait(3.4s);
+    EXPECT_EQ(player.enabled("返回"), 0);
+    player.wait(0.4s);
+    player.choose("返回");
+    EXPECT_FALSE(player.find<SwapPanel>());
+}
+
+TEST(EliteTrials, NothingIsSweptWithoutTheChaptersGatesOrTheMeans) {
+    Trialist player("精英试炼", [](Player& books) { books.energy = books.crystals = 0; });
+    player.choose("扫荡");
+    EXPECT_FALSE(player.sees("精力不足"));
+    EXPECT_TRUE(player.sees(GUtil::text("goRecg", EnergyOffer::pillPrice())));
+    player.closePopUps();
+
+    player.peer().fault("listUserPveGates", "E:忙");
+    player.choose("下一个");
+    player.choose("扫荡");
+    EXPECT_TRUE(player.sees("妖王再临"));
+    EXPECT_FALSE(player.find<DialogPanel>());
+}
+
+TEST(LimitBattles, ShowsTheRunningOnesElseTheNextElseNone) {
+    Trialist player("限时战场");
+    EXPECT_TRUE(player.sees("本场战场时间:00:00-12:00"));
+    const int energy = player.user().energy;
+    player.peer().alter("listTimeUserPveGates", [](amf::Value& answer) {
+        answer.set("userPveGate", amf::Value::array({answer["userPveGate"][size_t{0}]}));
+    });
+    player.choose("战斗");
+    startFight(player);
+    EXPECT_EQ(player.peer().calls("fightPveGateV2").at(0).args[0].toInt(), 90040003);
+    EXPECT_EQ(player.user().energy, energy - 12);
+    finishFight(player);
+    EXPECT_EQ(player.enabled("战斗"), 1) << "coming back asks again";
+
+    const auto showAgain = [&player] {
+        player.choose("六道试炼");
+        player.choose("限时战场");
+    };
+    player.peer().alter("listTimeUserPveGates", [](amf::Value& answer) { answer.set("userPveGate", nullptr); });
+    showAgain();
+    EXPECT_TRUE(player.sees("下场战场时间:12:00-18:00"));
+    EXPECT_EQ(player.enabled("战斗"), 0);
+
+    player.peer().answer("listTimeUserPveGates", amf::Value::map());
+    showAgain();
+    EXPECT_TRUE(player.sees("限时战场已结束"));
+    EXPECT_FALSE(player.sees("几率"));
+}
+
+TEST(HeroCopy, OffersGoodHeroesAndKeepsTheChoiceUntilTheTabIsLeft) {
+    Trialist player("忍者拷贝");
+    player.choosePicture("ctCopyHero");
+    const auto offered = player.find<List<Ref<UserHero>>>()->data();
+    EXPECT_EQ(offered.front()->star, 6);
+    EXPECT_EQ(offered.back()->star, 3);
+    player.tap(400, 226);
+    player.settle();
+    EXPECT_TRUE(player.sees("花费  声望:800   金币:50000"));
+
+    player.choose("拷贝忍者");
+    player.closePopUps();
+    EXPECT_EQ(player.peer().calls("copyHero").at(0).args[0].toNumber(), offered.front()->id);
+    EXPECT_TRUE(player.sees("x1200"));
+    EXPECT_TRUE(player.sees("花费  声望:?   金币:?"));
+    EXPECT_EQ(player.enabled("拷贝忍者"), 1);
+
+    player.choose("六道试炼");
+    player.choose("忍者拷贝");
+    EXPECT_EQ(player.enabled("拷贝忍者"), 0);
+}
+
+TEST(MistShop, SellsEachGoodOnceAndChargesOnlyForARefreshAskedFor) {
+    Trialist player("迷雾商店");
+    player.choose("购买");
+    player.closePopUps();
+    EXPECT_EQ(player.enabled("购买"), 2);
+    player.choose("立即刷新");
+    player.choose("确定");
+    EXPECT_EQ(player.enabled("购买"), 3);
+    EXPECT_FALSE(player.seesLoading());
+    const int crystals = player.books().crystals;
+    EXPECT_EQ(player.user().gameMoney, crystals);
+
+    player.choose("六道试炼");
+    player.skip(5h);
+    player.wait(2s);
+    EXPECT_EQ(player.callCount("refreshUserSecretShop"), 1U);
+    player.choose("迷雾商店");
+    player.wait(1s);
+    EXPECT_EQ(player.callCount("refreshUserSecretShop"), 2U);
+    player.wait(2s);
+    EXPECT_TRUE(player.sees("商品刷新倒计时:3:59"));
+    EXPECT_EQ(player.user().gameMoney, crystals);
+}
+
+TEST(MistShop, GoodsThatArriveExpiredWaitForTheNextShowing) {
+    Trialist player("迷雾商店");
+    player.peer().alter("refreshUserSecretShop", [](amf::Value& answer) {
+        for (const auto& good : answer["userSecretShops"].list<UserSecretShop>()) good->expiredAt = 0;
+    });
+    player.skip(5h);
+    player.wait(5s);
+    EXPECT_EQ(player.callCount("refreshUserSecretShop"), 1U);
+    player.choose("六道试炼");
+    player.choose("迷雾商店");
+    player.wait(5s);
+    EXPECT_EQ(player.callCount("refreshUserSecretShop"), 2U);
+}
+
+TEST(MistShop, AnEmptyPurseIsShownWhereToFillIt) {
+    Trialist player("迷雾商店", [](Player& books) { books.gold = books.crystals = 0; });
+    player.choose("立即刷新");
+    player.choose("确定");
+    EXPECT_TRUE(player.sees("您的水晶不足,刷新失败"));
+    player.closePopUps();
+    player.choose("购买");
+    EXPECT_TRUE(player.sees("您的水晶不足,购买失败"));
+    player.closePopUps();
+
+    int shopTab = -1;
+    Owner ears;
+    ears.listen(EventBus::ins(), GameEvent::SHOW_SHOP_TAB, [&shopTab](int tab) { shopTab = tab; });
+    player.tap(*player.all<YellowButton>().front());
+    player.settle();
+    EXPECT_EQ(player.enabled("购买"), 3);
+    player.choose("去购买");
+    EXPECT_EQ(player.screen(), "sShop");
+    EXPECT_EQ(shopTab, 2);
+}
+
+} // namespace
+
+} // namespace kordane
