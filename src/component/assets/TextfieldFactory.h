@@ -35,10 +35,9 @@ inline TextStyle descStyle(double size = 28, HAlign align = HAlign::Left) {
     return {.size = size, .color = TEXT_BROWN, .hAlign = align};
 }
 
-/// Bold text for parchment that may turn cyan or yellow; in such a colour it gains an outline.
+/// Bold text for parchment that may turn cyan or yellow; in such a colour it stands on a dark band.
 inline TextStyle accentedStyle(double size = 28, HAlign align = HAlign::Left) {
-    return {
-        .size = size, .color = TEXT_BROWN, .bold = true, .hAlign = align, .outline = INK, .outlinesLightOnly = true};
+    return {.size = size, .color = TEXT_BROWN, .bold = true, .hAlign = align, .lightBacking = 0x35283F};
 }
 
 /// White text for lacquer: list rows, bands and tracks.

@@ -16,8 +16,9 @@ StatLine::StatLine(int type) {
     add<Scale9Image>(uiTexture("propDetailBg"), CardBlock::WIDTH, 44);
     _plate = add<Scale9Image>(Texture{}, 108, 44);
     _labelT = addAt<TextField>({46, 6}, 54, 32, "", rowStyle(24, HAlign::Centre));
-    _valueT = addAt<Label>({118, 7}, "", accentedStyle(24));
-    _addT = addAt<Label>({0, 9}, "", outlinedStyle(21, HAlign::Left, 0xFFEB7F));
+    _valueT = addAt<Label>({119, 7}, "", accentedStyle(24));
+    _addT = addAt<Label>({0, 9}, "", accentedStyle(21));
+    _addT->setColor(0xFFEB7F);
     setType(type);
 }
 

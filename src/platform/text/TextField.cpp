@@ -1,5 +1,6 @@
 #include "platform/text/TextField.h"
 
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -20,6 +21,23 @@ constexpr int MOST_SHRINK_STEPS = 9;
 template <class Align>
 double leadingShare(Align align) {
     return static_cast<int>(align) / 2.0;
+}
+
+/// The box of every unbroken run of light characters in a line, whose pen starts at the origin.
+std::vector<Rect> lightRuns(const TextLayout& layout, const TextLayout::Line& line) {
+    std::vector<Rect> runs;
+    bool inRun = false;
+    for (size_t i = line.first; i < line.end; ++i) {
+        const TextLayout::Character& character = layout.characters[i];
+        const bool light = character.code > U' ' && isLight(character.color);
+        if (light) {
+            const Rect box{character.x, -0.94 * character.size, character.advance, 1.14 * character.size};
+            if (!inRun) runs.push_back(box);
+            runs.back() = runs.back().unite(box);
+        }
+        inRun = light;
+    }
+    return runs;
 }
 
 /// Glyphs are cut for a few sizes only, so that a growing or shrinking node does not cut new ones on every frame.
@@ -122,6 +140,7 @@ Point TextField::lineOrigin(const TextLayout::Line& line) const {
 void TextField::stampAll(double pixelScale) {
     _stampScale = pixelScale;
     _stamps.clear();
+    if (_style.lightBacking) stampBacking(*_style.lightBacking);
     const bool title = typefaceFor(_style.font, false) == Typeface::Title;
     if (_style.outline || title) stampGlyphs(_style.outline.value_or(INK));
     stampGlyphs(std::nullopt);
@@ -134,13 +153,27 @@ void TextField::stampAll(double pixelScale) {
     }
 }
 
+void TextField::stampBacking(Color color) {
+    // Laid over each other, boxes that grow wider as they grow lower make one with round corners.
+    constexpr std::array<Point, 4> STEPS{{{0, 0}, {2, 1}, {3, 2}, {4, 4}}};
+    for (const TextLayout::Line& line : _layout.lines) {
+        const Point origin = lineOrigin(line);
+        for (const Rect& run : lightRuns(_layout, line)) {
+            for (const auto [wider, lower] : STEPS) {
+                const Rect band{origin.x + run.x - wider, origin.y + run.y + lower, run.width + 2 * wider,
+                                run.height - 2 * lower};
+                _stamps.push_back({nullptr, {}, band, color});
+            }
+        }
+    }
+}
+
 void TextField::stampGlyphs(std::optional<Color> outline) {
     for (const TextLayout::Line& line : _layout.lines) {
         const Point origin = lineOrigin(line);
         for (size_t i = line.first; i < line.end; ++i) {
             const TextLayout::Character& character = _layout.characters[i];
             if (character.code <= U' ') continue;
-            if (outline && _style.outlinesLightOnly && !isLight(character.color)) continue;
             Fonts::Glyph glyph =
                 Fonts::ins().glyph(character.face, character.code, character.size * _stampScale, outline.has_value());
             if (!glyph.page) continue;

@@ -46,6 +46,7 @@ private:
     void reflow();
     Point lineOrigin(const TextLayout::Line& line) const;
     void stampAll(double pixelScale);
+    void stampBacking(Color color);
     void stampGlyphs(std::optional<Color> outline);
 
     std::string _source;

@@ -28,6 +28,26 @@ size_t lineEnd(const std::vector<TextLayout::Character>& characters, const std::
     return characters.size();
 }
 
+/// Where a line that is full at `end` had better end. When only a stub of its paragraph would be left over, such as
+/// the figure that closes a sentence, the stub's whole clause goes down with it.
+size_t endWithoutStub(const std::vector<TextLayout::Character>& characters, const std::string& breaks, size_t first,
+                      size_t end, double maxWidth) {
+    constexpr double STUB_EMS = 3.5;
+    constexpr std::u32string_view CLAUSE_ENDS = U" ,，、;；。!！";
+    if (end == characters.size() || breaks[end - 1] == LINEBREAK_MUSTBREAK) return end;
+
+    double carried = 0;
+    for (size_t i = end; i < characters.size() && breaks[i - 1] != LINEBREAK_MUSTBREAK; ++i) {
+        carried += characters[i].advance;
+        if (carried > STUB_EMS * characters[end].size) return end;
+    }
+    for (size_t start = end; start > first && carried <= maxWidth * 0.6; carried += characters[--start].advance) {
+        const bool afterClause = CLAUSE_ENDS.find(characters[start - 1].code) != std::u32string_view::npos;
+        if (afterClause && breaks[start - 1] == LINEBREAK_ALLOWBREAK) return start;
+    }
+    return end;
+}
+
 } // namespace
 
 TextLayout TextLayout::of(const std::vector<TextRun>& runs, std::string_view font, double maxWidth, double zoom) {
@@ -48,7 +68,8 @@ TextLayout TextLayout::of(const std::vector<TextRun>& runs, std::string_view fon
     set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
 
     for (size_t first = 0; first < codes.size(); first = layout.lines.back().end) {
-        Line line{first, lineEnd(layout.characters, breaks, first, maxWidth), 0, 0};
+        const size_t full = lineEnd(layout.characters, breaks, first, maxWidth);
+        Line line{first, endWithoutStub(layout.characters, breaks, first, full, maxWidth), 0, 0};
         double largest = 0;
         for (size_t i = line.first; i < line.end; ++i) {
             Character& character = layout.characters[i];

@@ -27,7 +27,7 @@ struct TextStyle {
     AutoSize autoSize = AutoSize::None;
     std::optional<Color> outline{};
     bool underline = false;
-    bool outlinesLightOnly = false; ///< dark characters go without the outline, which would only blot them
+    std::optional<Color> lightBacking{}; ///< the colour of a band behind characters that are light
 };
 
 } // namespace kordane

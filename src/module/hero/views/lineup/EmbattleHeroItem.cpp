@@ -7,15 +7,16 @@
 #include "component/assets/TextfieldFactory.h"
 #include "foundation/manager/DicManager.h"
 #include "foundation/utils/ItemLookup.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Texture.h"
 #include "platform/text/TextStyle.h"
 
 namespace kordane {
 
-EmbattleHeroItem::EmbattleHeroItem()
-    : _picture(addAt<Image>({6, 3}, Texture{}, 120, 135)),
-      _frame(add<CardFrame>()),
-      _levelT(addAt<TextField>({10, 98}, 88, 32, "", outlinedStyle(28, HAlign::Left))) {
+EmbattleHeroItem::EmbattleHeroItem() : _picture(addAt<Image>({6, 3}, Texture{}, 120, 135)), _frame(make<CardFrame>()) {
+    addAt<Quad>({6, 102}, 120, 30, INK)->alpha = 0.72;
+    addChild(_frame);
+    _levelT = addAt<TextField>({12, 100}, 88, 32, "", rowStyle(28));
     _frame->scaleX = 0.46;
     _frame->scaleY = 0.45;
     touchable = false;
