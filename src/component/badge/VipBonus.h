@@ -12,9 +12,9 @@ namespace kordane {
 class VipBonus : public Node {
 public:
     explicit VipBonus(int Vip::*bonus) {
+        add<VipBtn>();
         const auto show = [this, bonus] {
             const Vip vip = GameModel::ins().vip() ? *GameModel::ins().vip() : Vip{};
-            _badge->setVipLevel(vip.level);
             _bonusT->setText("(VIP+" + std::to_string(vip.*bonus) + ")");
         };
         show();
@@ -22,7 +22,6 @@ public:
     }
 
 private:
-    Ref<VipBtn> _badge = add<VipBtn>();
     Ref<Label> _bonusT = addAt<Label>({102, 6}, "", TextStyle{.size = 26, .color = 0xB3241A});
 };
 

@@ -19,7 +19,8 @@ VipBtn::VipBtn() {
            [] { EventBus::ins().dispatch(GameEvent::SHOW_VIP_PANEL); });
     _vipT = addAt<Image>({1, 0});
     _vipT->touchable = false;
-    setVipLevel(0);
+    const auto& user = GameModel::ins().userBase();
+    setVipLevel(user ? user->vipLevel : 0);
 
     listen(EventBus::ins(), GameEvent::VIP_UPDATED, [this] {
         if (const auto& vip = GameModel::ins().vip()) setVipLevel(vip->level);

@@ -7,7 +7,7 @@ namespace kordane {
 /// The lettering of a VIP level; a level without a picture gets the nearest.
 Texture vipPicture(int level);
 
-/// The VIP badge. It follows the player's VIP level by itself, and a tap asks for the VIP popup.
+/// The VIP badge. It shows and follows the player's VIP level by itself, and a tap asks for the VIP popup.
 class VipBtn : public Node {
 public:
     VipBtn();

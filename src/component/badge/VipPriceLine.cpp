@@ -4,7 +4,6 @@
 #include "component/assets/TextfieldFactory.h"
 #include "component/dialog/CostInfoContent.h"
 #include "foundation/consts/ItemConst.h"
-#include "foundation/model/GameModel.h"
 #include "foundation/utils/GUtil.h"
 #include "foundation/utils/Prices.h"
 
@@ -23,7 +22,6 @@ void VipPriceLine::showPrice(int price, int payType) {
     _priceT->setText(GUtil::text("price") + ":  " + std::to_string(price));
     if (payType == ItemConst::ITEM_MONEY_GAME || payType == ItemConst::ITEM_MONEY_GOLD)
         _icon->setTexture(uiTexture(currencyIcon(payType)));
-    if (const auto& user = GameModel::ins().userBase()) _vipBtn->setVipLevel(user->vipLevel);
     _vipPriceT->setText(std::to_string(vipPrice(price)));
     _cut->visible = _vipPriceT->visible = hasVipPrice();
 

@@ -99,8 +99,27 @@ TEST(Equipment, APieceMovesFromOneHeroToAnotherWhereTheGuidePoints) {
     }
 }
 
-TEST(Equipment, StrengtheningChargesThePriceShownAndTellsOfAVipBonus) {
+TEST(Equipment, APieceComesOffItsRealWearerThoughItsRecordNamesTheHeroReplaced) {
     HeroKeeper player;
+    send<GetUserEquipByTypeCmd>(WEAPON);
+    player.settle();
+    player.openEditor();
+    player.tapAndSettle(player.slot(8));
+    player.tapAndSettle({320, 220});
+    player.goBackHome();
+    const auto newcomer = GameModel::ins().getFightHeros()[0];
+    ASSERT_TRUE(ArrayUtil::findBy(newcomer->userEquips, &UserEquip::equipType, WEAPON));
+
+    player.openTeam(1);
+    player.tapAndSettle(HeroKeeper::WEAPON_SLOT);
+    ASSERT_NE(rowOfStar(player, 5).data()->userHeroId, newcomer->id);
+    player.tap(rowOfStar(player, 5));
+    player.choose("装 备");
+    EXPECT_FALSE(ArrayUtil::findBy(newcomer->userEquips, &UserEquip::equipType, WEAPON));
+}
+
+TEST(Equipment, StrengtheningChargesThePriceShownAndTellsOfAVipBonus) {
+    HeroKeeper player([](localserver::Player& books) { books.crystalsBought = 300; });
     player.openTeam(0);
     const auto piece = player.all<HeroTeamDetailEquipItem>().front()->equip();
     player.tapAndSettle(HeroKeeper::WEAPON_SLOT);
@@ -110,6 +129,7 @@ TEST(Equipment, StrengtheningChargesThePriceShownAndTellsOfAVipBonus) {
     player.peer().alter("strenEquip", [](amf::Value& answer) { answer.record<UserEquip>()->levelUpRate = 3; });
     player.choose("强化");
     EXPECT_TRUE(player.sees("强化成功! " + promised) && player.sees("暴增3倍,连升3级") && player.sees("Lv11"));
+    EXPECT_TRUE(player.seesPicture("vip2"));
     EXPECT_EQ(player.gold(), player.books().gold);
 
     player.peer().alter("strenEquip", [](amf::Value& answer) { answer.record<UserEquip>()->level = 999; });

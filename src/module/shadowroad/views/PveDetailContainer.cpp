@@ -6,10 +6,7 @@
 
 #include "component/assets/AssetUtil.h"
 #include "component/assets/TextfieldFactory.h"
-#include "component/badge/VipBtn.h"
-#include "foundation/event/EventBus.h"
-#include "foundation/event/GameEvent.h"
-#include "foundation/model/GameModel.h"
+#include "component/badge/VipBonus.h"
 #include "foundation/utils/GUtil.h"
 #include "foundation/vos/dic/PveGate.h"
 
@@ -20,19 +17,15 @@ PveDetailContainer::PveDetailContainer()
       _descT(addAt<TextField>({30, 10}, 530, 66, "", descStyle(24))),
       _energyT(addAt<TextField>({30, 94}, 116, 44, "", descStyle(25))),
       _countT(addAt<TextField>({156, 94}, 200, 44, "", descStyle(25))),
-      _vipCountT(addAt<TextField>({458, 94}, 112, 44, "", descStyle(25))),
       _gold(addAt<AwardMoneyIcon>({156, 146}, descStyle(26))),
       _exp(addAt<AwardMoneyIcon>({336, 146}, descStyle(26))),
       _chance(addAt({0, 206})) {
     addAt<Image>({49, 78}, uiTexture("line1"));
-    addAt<VipBtn>({358, 94});
+    addAt<VipBonus>({358, 94}, &Vip::pvpFightCount);
     addAt<TextField>({30, 148}, 124, 44, GUtil::text("winAward") + ":", descStyle(25));
     _chance->addAt<TextField>({30, 0}, 124, 44, GUtil::text("rateAward") + ":", descStyle(25));
     for (const double left : {160, 340})
         _chanceIcons.emplace_back(_chance->addAt<AwardItemIcon>({left, 0}))->initTouchEvent();
-
-    showVipFights();
-    listen(EventBus::ins(), GameEvent::VIP_UPDATED, [this] { showVipFights(); });
 }
 
 void PveDetailContainer::showInfo(const UserPveGate& gate) {
@@ -51,11 +44,6 @@ void PveDetailContainer::showInfo(const UserPveGate& gate) {
     }
     setSize(590, isTall() ? 360 : 211);
     _bg->setSize(574, size().height);
-}
-
-void PveDetailContainer::showVipFights() {
-    const auto& vip = GameModel::ins().vip();
-    _vipCountT->setText(fmt::format("(VIP+{})", vip ? vip->pvpFightCount : 0));
 }
 
 } // namespace kordane

@@ -21,13 +21,10 @@ public:
     bool isTall() const { return _chance->visible; }
 
 private:
-    void showVipFights();
-
     Ref<Scale9Image> _bg;
     Ref<TextField> _descT;
     Ref<TextField> _energyT;
     Ref<TextField> _countT;
-    Ref<TextField> _vipCountT;
     Ref<AwardMoneyIcon> _gold;
     Ref<AwardMoneyIcon> _exp;
     Ref<Node> _chance;
