@@ -2,6 +2,7 @@
 
 #include "component/base/Navigation.h"
 #include "component/frame/ItemFrame.h"
+#include "foundation/consts/ItemConst.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
 #include "foundation/utils/GUtil.h"
@@ -146,6 +147,19 @@ TEST(Home, EnergyIsAskedForOnlyWhenAPointIsDueAndUntilItHasCome) {
     player.settle();
     EXPECT_TRUE(player.sees("91/91"));
     EXPECT_FALSE(player.find<EnergyCountdown>());
+}
+
+TEST(Home, EnergySpentLongAfterItWasFullCountsDownFromThen) {
+    DemoPlayer player;
+    player.skip(30min);
+    player.server.edit(player.userId, [&](localserver::Player& books) {
+        books.energy -= 2;
+        books.lastEnergyTime = static_cast<Number>(player.server.nowMs());
+    });
+    GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_ENERGY, -2);
+    player.wait(4s);
+    EXPECT_TRUE(player.sees("00:09:5")) << player.describe();
+    EXPECT_EQ(player.peer().calls("recoverEnergy").size(), 1U);
 }
 
 TEST(Home, NoticesTakeTurnsAreCutAndOutlastAnEmptyRefetch) {

@@ -8,6 +8,11 @@
 #include "platform/core/Timers.h"
 
 namespace kordane {
+namespace {
+
+constexpr Number MS_PER_POINT = 300'000;
+
+} // namespace
 
 int maxEnergy() {
     const auto& level = GlobalVars::ins().curLevel;
@@ -21,8 +26,11 @@ EnergyCountdown::EnergyCountdown(std::string prefix, const TextStyle& style)
 }
 
 void EnergyCountdown::plan(const UserBase& user) {
-    constexpr Number MS_PER_POINT = 300'000;
-    if (std::exchange(_energy, user.energy) == user.energy) return;
+    if (user.energy != _energy) replan(user);
+}
+
+void EnergyCountdown::replan(const UserBase& user) {
+    _energy = user.energy;
 
     const Number missing = static_cast<Number>(maxEnergy()) - user.energy;
     _nextPointAt = user.lastEnergyTime + MS_PER_POINT;
@@ -39,7 +47,10 @@ void EnergyCountdown::tick() {
     const Number now = TimerManager::currentTimeMs();
     if (now >= _nextPointAt) {
         if (now >= _fullAt) _ticker.cancel();
-        send<RecoverEnergyCmd>();
+        // Recovery starts when full energy is first spent, which only the answer tells: no point, but a later time.
+        send<RecoverEnergyCmd>(owned([this](const Ref<UserBase>& user) {
+            if (user->lastEnergyTime + MS_PER_POINT > _nextPointAt) replan(*user);
+        }));
     }
     showTimeLeft();
 }

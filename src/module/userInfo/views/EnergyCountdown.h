@@ -20,6 +20,7 @@ public:
     void plan(const UserBase& user);
 
 private:
+    void replan(const UserBase& user);
     void tick();
     void showTimeLeft();
 
