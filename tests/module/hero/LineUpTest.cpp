@@ -13,6 +13,7 @@
 #include "foundation/model/GlobalVars.h"
 #include "foundation/service/Command.h"
 #include "foundation/vos/model/UserHero.h"
+#include "module/hero/controller/GrowthCmds.h"
 #include "module/hero/controller/SaveEmbattleCmds.h"
 #include "module/hero/model/EmbattleHelper.h"
 #include "module/hero/views/lineup/ChooseEmbattleHeroPanel.h"
@@ -157,6 +158,31 @@ TEST(LineUp, ANewcomerTakesOverTheEquipmentAndLeavingSavesUntilItSucceeds) {
     EXPECT_FALSE(player.sees("阵型保存成功"));
     EXPECT_FALSE(GlobalVars::ins().embattleChanged);
     EXPECT_EQ(GameModel::ins().getUserEquipById(worn[0]->id)->userHeroId, newcomer->id);
+}
+
+TEST(LineUp, AnUnsavedNewcomerKeepsItsPlaceWhoeverIsFed) {
+    HeroKeeper player;
+    player.openEditor();
+    const auto old = player.slot(3).getTargetHero();
+    player.tapAndSettle(player.slot(3));
+    player.tapAndSettle({320, 220});
+    const auto newcomer = player.slot(3).getTargetHero();
+    const auto wanted = shownLineUp(player);
+    player.peer().fault("saveEmbattle", "busy");
+    player.choose("确定");
+
+    for (const auto& hero : {player.slot(8).getTargetHero(), newcomer, old}) {
+        const auto material = GameModel::ins().getRestHeros().back();
+        send<UpgradeHeroCmd>(hero, RefList<UserHero>{material}, Callback<>());
+        player.settle();
+        player.watchClip();
+        ASSERT_THAT(GameModel::ins().getAllHeros(), ::testing::Not(::testing::Contains(material)));
+        EXPECT_EQ(shownLineUp(player), wanted);
+    }
+    player.peer().unscript("saveEmbattle");
+    player.choose("确定");
+    EXPECT_EQ(savedLineUp(player), wanted);
+    EXPECT_EQ(GameModel::ins().getFightHeros().size(), wanted.size());
 }
 
 TEST(LineUp, DuringTheGuideChoicesAndTheFirstSwapAreSavedAtOnce) {

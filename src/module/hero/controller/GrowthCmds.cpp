@@ -5,11 +5,13 @@
 
 #include "component/dialog/DetailCardOpener.h"
 #include "component/dialog/InfoTips.h"
+#include "foundation/consts/GameConst.h"
 #include "foundation/consts/ItemConst.h"
 #include "foundation/event/GuideEvent.h"
 #include "foundation/event/GuideLesson.h"
 #include "foundation/manager/DicManager.h"
 #include "foundation/model/GameModel.h"
+#include "foundation/model/GlobalVars.h"
 #include "foundation/utils/AwardUtil.h"
 #include "foundation/utils/GUtil.h"
 #include "foundation/utils/IdTexts.h"
@@ -34,6 +36,16 @@ void charge(int code, int price) {
     GUtil::userInfoUtil().changeUserInfo(code, -std::max(0, price));
 }
 
+/// While the line-up is unsaved, the server's word on where the hero stands and what it wears is out of date.
+void takeGrowth(const Ref<UserHero>& grown, const Ref<UserHero>& hero) {
+    if (GlobalVars::ins().embattleChanged) {
+        grown->isUsed = hero->isUsed;
+        grown->position = hero->position;
+        grown->userEquips = hero->userEquips;
+    }
+    ObjectUtils::copyObj(grown, hero);
+}
+
 } // namespace
 
 UpgradeHeroCmd::UpgradeHeroCmd(Ref<UserHero> targetUHero, RefList<UserHero> mtHeros, Callback<> callBack)
@@ -48,7 +60,7 @@ UpgradeHeroCmd::UpgradeHeroCmd(Ref<UserHero> targetUHero, RefList<UserHero> mtHe
 void UpgradeHeroCmd::result(Ref<UserHero> grown) {
     const Feeding feeding = feedingOf(_mtHeros);
     charge(feeding.priceType, feeding.price);
-    ObjectUtils::copyObj(grown, _targetUHero);
+    takeGrowth(grown, _targetUHero);
 
     const auto clip = make<UpgradeMc>(_targetUHero, _mtHeros.size());
     clip->start();
@@ -77,7 +89,9 @@ RebornHeroCmd::RebornHeroCmd(Ref<UserHero> targetUHero, Callback<> callBack)
 }
 
 void RebornHeroCmd::result(Ref<UserHero> reborn) {
-    ObjectUtils::copyObj(reborn, _targetUHero);
+    takeGrowth(reborn, _targetUHero);
+    // Each stage of a hero is a kind of its own.
+    if (_targetUHero->position == GameConst::CAPTAIN_POSITION) GlobalVars::ins().leadHeroId = _targetUHero->heroId;
     GameModel::ins().updateHero(_targetUHero);
 
     const auto clip = _clip.lock();

@@ -4,21 +4,20 @@
 
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GameEvent.h"
-#include "foundation/model/GameModel.h"
 #include "foundation/vos/model/UserHero.h"
+#include "module/hero/model/Placement.h"
 #include "module/hero/views/lineup/EmbattleSlots.h"
 
 namespace kordane {
 
-/// The player's own line-up, to be rearranged. It starts from the saved line-up and returns to it whenever that is
-/// announced.
+/// The player's own line-up, to be rearranged. It starts from the line-up last sent to the server, saved or not, and
+/// returns to it whenever the line-up is announced.
 class EmbattleFrame : public EmbattleSlots {
 public:
     /// True for the editor; false before a fight, when the partner's place is open.
     explicit EmbattleFrame(bool isEmbattle = true) : EmbattleSlots(isEmbattle, true) {
-        showHeros(GameModel::ins().getFightHeros());
-        listen(EventBus::ins(), GameEvent::FIGHT_HEROS_CHANGED,
-               [this](const RefList<UserHero>& heros) { showHeros(heros); });
+        showHeros(placedHeros());
+        listen(EventBus::ins(), GameEvent::FIGHT_HEROS_CHANGED, [this] { showHeros(placedHeros()); });
     }
 
     void setPartner(Ref<UserHero> partner) { getPartnerPosItem().setTargetHero(std::move(partner)); }
