@@ -23,21 +23,23 @@ double leadingShare(Align align) {
     return static_cast<int>(align) / 2.0;
 }
 
-/// The box of every unbroken run of light characters in a line, whose pen starts at the origin.
-std::vector<Rect> lightRuns(const TextLayout& layout, const TextLayout::Line& line) {
-    std::vector<Rect> runs;
-    bool inRun = false;
+/// The band behind every unbroken run of light characters in a line whose pen starts at the origin. It juts out on
+/// each side where no dark character stands.
+std::vector<Rect> lightBands(const TextLayout& layout, const TextLayout::Line& line) {
+    constexpr double JUT = 4;
+    const auto inked = [&](size_t i) { return i >= line.first && i < line.end && layout.characters[i].code > U' '; };
+    const auto light = [&](size_t i) { return inked(i) && isLight(layout.characters[i].color); };
+    std::vector<Rect> bands;
     for (size_t i = line.first; i < line.end; ++i) {
+        if (!light(i)) continue;
         const TextLayout::Character& character = layout.characters[i];
-        const bool light = character.code > U' ' && isLight(character.color);
-        if (light) {
-            const Rect box{character.x, -0.94 * character.size, character.advance, 1.14 * character.size};
-            if (!inRun) runs.push_back(box);
-            runs.back() = runs.back().unite(box);
-        }
-        inRun = light;
+        const double left = character.x - (inked(i - 1) ? 0 : JUT);
+        const double right = character.x + character.advance + (inked(i + 1) ? 0 : JUT);
+        const Rect box{left, -0.94 * character.size, right - left, 1.14 * character.size};
+        if (!light(i - 1)) bands.push_back(box);
+        bands.back() = bands.back().unite(box);
     }
-    return runs;
+    return bands;
 }
 
 /// Glyphs are cut for a few sizes only, so that a growing or shrinking node does not cut new ones on every frame.
@@ -155,14 +157,13 @@ void TextField::stampAll(double pixelScale) {
 
 void TextField::stampBacking(Color color) {
     // Laid over each other, boxes that grow wider as they grow lower make one with round corners.
-    constexpr std::array<Point, 4> STEPS{{{0, 0}, {2, 1}, {3, 2}, {4, 4}}};
+    constexpr std::array<Point, 4> INSETS{{{4, 0}, {2, 1}, {1, 2}, {0, 4}}};
     for (const TextLayout::Line& line : _layout.lines) {
-        const Point origin = lineOrigin(line);
-        for (const Rect& run : lightRuns(_layout, line)) {
-            for (const auto [wider, lower] : STEPS) {
-                const Rect band{origin.x + run.x - wider, origin.y + run.y + lower, run.width + 2 * wider,
-                                run.height - 2 * lower};
-                _stamps.push_back({nullptr, {}, band, color});
+        for (const Rect& band : lightBands(_layout, line)) {
+            for (const Point inset : INSETS) {
+                const Point corner = lineOrigin(line) + Point{band.x, band.y} + inset;
+                const Rect area{corner.x, corner.y, band.width - 2 * inset.x, band.height - 2 * inset.y};
+                _stamps.push_back({nullptr, {}, area, color});
             }
         }
     }

@@ -32,7 +32,7 @@ size_t lineEnd(const std::vector<TextLayout::Character>& characters, const std::
 /// the figure that closes a sentence, the stub's whole clause goes down with it.
 size_t endWithoutStub(const std::vector<TextLayout::Character>& characters, const std::string& breaks, size_t first,
                       size_t end, double maxWidth) {
-    constexpr double STUB_EMS = 3.5;
+    constexpr double STUB_EMS = 5.5;
     constexpr std::u32string_view CLAUSE_ENDS = U" ,，、;；。!！";
     if (end == characters.size() || breaks[end - 1] == LINEBREAK_MUSTBREAK) return end;
 

@@ -20,7 +20,7 @@ TEST(Text, AStubOnTheLastLineTakesItsClauseAlong) {
     const StageDriver player;
     const std::pair<std::string, size_t> firstLineEnds[] = {{"一二三四五六，七八九20%", 7},
                                                             {"一二三四五六，七八九20%\n一二三四", 7},
-                                                            {"一二三四五六，七八九一二三四五", 10},
+                                                            {"一二三四五六，七八九一二三四五六", 10},
                                                             {"一，二三四五六七八九20%", 10}};
     for (const auto& [text, end] : firstLineEnds) {
         EXPECT_EQ(make<TextField>(200, 200, text, TextStyle{.size = 20})->layout().lines.front().end, end) << text;
