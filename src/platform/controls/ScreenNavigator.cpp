@@ -25,7 +25,11 @@ void ScreenNavigator::showScreen(const std::string& id) {
 void ScreenNavigator::showScreen(const std::string& id, bool fromLeft) {
     const auto factory = _factories.find(id);
     if (id == _activeId || factory == _factories.end()) return;
-    if (isSliding()) finishSlide();
+    if (isSliding()) {
+        // The screen that comes to rest may itself ask for another, so everything is looked at anew.
+        finishSlide();
+        return showScreen(id, fromLeft);
+    }
 
     _trail.erase(std::ranges::find(_trail, id), _trail.end());
     _trail.push_back(id);

@@ -35,8 +35,10 @@ TextInput::TextInput(double inputWidth, double inputHeight, Texture skin, const 
     listen(*this, REMOVED_FROM_STAGE, [this] { clearFocus(); });
     listen(*this, TOUCH, [this](const Touch& touch) {
         if (touch.phase != TouchPhase::Began) return;
+        // Measured first, since taking the keyboard scrolls a long text to its caret.
+        const double left = _line->stageToLocal(touch.position).x;
         setFocus();
-        placeCaret(_line->stageToLocal(touch.position).x);
+        placeCaret(left);
     });
 }
 

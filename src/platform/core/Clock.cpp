@@ -16,9 +16,16 @@ LocalTime calendarTime(int64_t epochMs, std::tm* (*convert)(const std::time_t*, 
     return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
 }
 
+/// Unlike the steady clock it goes on while the device sleeps, as the server's time does.
+std::chrono::nanoseconds sinceBoot() {
+    std::timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 class SystemClock : public Clock {
 public:
-    int64_t uptimeMs() const override { return inMs(std::chrono::steady_clock::now() - _start); }
+    int64_t uptimeMs() const override { return inMs(sinceBoot() - _start); }
     int64_t epochMs() const override { return inMs(std::chrono::system_clock::now().time_since_epoch()); }
     LocalTime localTime(int64_t epochMs) const override { return calendarTime(epochMs, localtime_r); }
 
@@ -27,7 +34,7 @@ private:
         return std::chrono::duration_cast<std::chrono::milliseconds>(time).count();
     }
 
-    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    std::chrono::nanoseconds _start = sinceBoot();
 };
 
 } // namespace

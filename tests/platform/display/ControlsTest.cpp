@@ -117,6 +117,23 @@ TEST(ScreenNavigator, KeepsOrDisposesScreensAlsoWhenASlideIsCutShort) {
     EXPECT_TRUE(visit.expired());
 }
 
+TEST(ScreenNavigator, AScreenThatLeadsOnAsItsSlideIsCutShortLeavesNoneBehind) {
+    for (const std::string wanted : {"camp", "shop"}) {
+        StageDriver player;
+        const auto navigator = Stage::game().add<ScreenNavigator>();
+        for (const std::string id : {"home", "arena", "camp", "shop"})
+            navigator->addKeptScreen(id, [id] { return make<Label>(id); });
+        navigator->showScreen("home");
+        navigator->showScreen("arena");
+        navigator->listen(*navigator->activeScreen(), ScreenNavigator::TRANSITION_COMPLETE,
+                          [&] { navigator->showScreen("camp"); });
+
+        navigator->showScreen(wanted);
+        player.wait(1s);
+        EXPECT_THAT(player.texts(), ElementsAre(wanted));
+    }
+}
+
 TEST(PopUpManager, AModalPopupBlocksWhatLiesBelowUntilItIsGone) {
     StageDriver player;
     const auto below = Stage::game().add<Box>(640, 960);

@@ -78,6 +78,11 @@ TEST(TextInput, EditsByCharactersComposesAndMasks) {
     player.type("!");
     EXPECT_EQ(password->text(), "secret");
     EXPECT_FALSE(Device::ins().typingArea);
+
+    password->setText(std::string(40, 'a'));
+    player.tap(15, 125);
+    player.type("b");
+    EXPECT_EQ(password->text().find('b'), 0U) << "the caret goes where the finger is, also in a text too long to show";
 }
 
 } // namespace
