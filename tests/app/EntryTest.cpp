@@ -76,6 +76,19 @@ TEST(Entry, WhateverFailsTheTipShowsAndTheEnterButtonWorksAgain) {
     EXPECT_TRUE(player.find<HomeContainer>());
 }
 
+TEST(Entry, ThePartnersOfAnEntryThatFailedAreNotOffered) {
+    Arriving player;
+    player.peer().fail("listUserPacks");
+    player.enterGame();
+    ASSERT_FALSE(GameModel::ins().partnerToUseAry().empty());
+
+    player.peer().unscript("listUserPacks");
+    player.peer().answer("getFriends", amf::Value::array());
+    player.peer().answer("getFriendRecommendation", amf::Value::map());
+    player.enterGame();
+    EXPECT_TRUE(GameModel::ins().partnerToUseAry().empty());
+}
+
 TEST(Entry, ASecondEntryReplacesTheFirstWhoseLateAnswersAreDropped) {
     Arriving player;
     player.peer().hold("listUserHeros");

@@ -118,6 +118,7 @@ public:
     void setAllPartners(const RefList<UserDTO>& recommended);
     /// Tops the offer up without asking the server.
     RefList<UserDTO>& prepareAndGetPartners();
+    void forgetPartners() { _partners = {}; }
 
     // Notices and the campaign.
 

@@ -87,6 +87,8 @@ void GetInitDataResponder::loadPlayerState() {
     });
     const Callback<const FaultInfo&> failed = owned([this](const FaultInfo& info) { fail(info); });
 
+    // An entry that failed may have left another server's players on offer.
+    GameModel::ins().forgetPartners();
     send<GetFriendsCmd>(count, failed);
     send<GetUserHeroInitDataCmd>(count, failed);
     send<GetStorageListCmd>(count, failed);
