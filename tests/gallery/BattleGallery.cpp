@@ -26,6 +26,14 @@ amf::Value rewardedFight(const RefList<Action>& actions = {}) {
                                               {.groupId = ItemConst::ITEM_EQUIP, .itemId = equipId}});
 }
 
+/// One of the jutsus of a hero of the staged line-up, with the effect that the dictionary gives it.
+Ref<Action> ownJutsu(uint32_t actor, int Hero::*kind, const std::vector<Target>& targets) {
+    const DicManager& dic = DicManager::ins();
+    const auto hero = dic.getHero(staged::record()["actFightRoles"].list<FightRole>().at(actor - 1)->roleId);
+    const auto jutsu = dic.getJutsuById((*hero).*kind);
+    return staged::action(actor, jutsu->id, targets, toInt(jutsu->jutsuEffectId));
+}
+
 TEST(Gallery, Battle) {
     Battlefield player;
     make<ChoosePartnerPanel>(Callback<Ref<UserDTO>>())->open(40);
@@ -36,12 +44,13 @@ TEST(Gallery, Battle) {
     FightDataCenter::ins().currentPartner = GameModel::ins().allPartners().front();
 
     player.show(rewardedFight({
-        staged::jutsu(8, 1, {{.key = 1, .leftHp = 1000}, {.key = 2, .leftHp = 1000}, {.key = 3, .leftHp = 1000}}),
-        staged::jutsu(2, 13,
-                      {{.key = ENEMY + 1, .hp = 420, .leftHp = 580},
-                       {.key = ENEMY + 2, .hp = 1000},
-                       {.key = ENEMY + 3, .miss = true},
-                       {.key = ENEMY + 8, .hp = 385, .leftHp = 615}}),
+        ownJutsu(8, &Hero::leadJutsuId,
+                 {{.key = 1, .leftHp = 1000}, {.key = 2, .leftHp = 1000}, {.key = 3, .leftHp = 1000}}),
+        ownJutsu(4, &Hero::actJutsuId,
+                 {{.key = ENEMY + 1, .hp = 420, .leftHp = 580},
+                  {.key = ENEMY + 2, .hp = 1000},
+                  {.key = ENEMY + 3, .miss = true},
+                  {.key = ENEMY + 4, .hp = 385, .leftHp = 615}}),
         staged::action(ENEMY + 4, 0, {{.key = 4, .hp = 786, .leftHp = 214, .critical = true}}),
     }));
     player.wait(1.7s);

@@ -138,6 +138,11 @@ TEST(Partner, TheLastOneTickedComesAlongAndIsUsedUp) {
     const auto rows = player.all<PartnerListItemRenderer>();
     const auto second = rows.at(1)->data();
     player.tap(*rows[0]);
+    player.tap(*rows[0]);
+    player.choose("选择卡牌");
+    ASSERT_FALSE(chosen) << "the tick was cleared again";
+
+    player.tap(*rows[0]);
     player.tap(*rows[1]);
     EXPECT_EQ(std::ranges::count(player.pictures(), "check-selected-up-icon"), 1);
     player.choose("选择卡牌");

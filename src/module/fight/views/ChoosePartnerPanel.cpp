@@ -19,6 +19,8 @@ ChoosePartnerPanel::ChoosePartnerPanel(Callback<Ref<UserDTO>> callBack)
     _chooseBtn->setEnabled(false);
 
     listen(*_list, PartnerListItemRenderer::CHANGE, [this](const Ref<UserDTO>& partner) { pick(partner); });
+    // A row does not announce that its tick was cleared, but the tap that did it comes by here.
+    listen(*_list, TAP, [this] { _chooseBtn->setEnabled(_picked && _picked->selected); });
     listen(*_chooseBtn, Button::TRIGGERED, [this] { choose(); });
     send<GetPartnersCmd>(owned([this](RefList<UserDTO> partners) { setPartners(std::move(partners)); }));
 }
@@ -31,7 +33,6 @@ void ChoosePartnerPanel::setPartners(RefList<UserDTO> partners) {
 void ChoosePartnerPanel::pick(const Ref<UserDTO>& partner) {
     for (const auto& each : _list->data()) each->selected = each == partner;
     _list->refresh();
-    _chooseBtn->setEnabled(true);
     FightDataCenter::ins().currentPartner = _picked = partner;
     triggerFightGuide(GuideEvent::PARTNERL_CHOOSEN);
 }

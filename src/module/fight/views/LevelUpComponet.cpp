@@ -24,7 +24,7 @@ std::string raisedLimitLine(std::string_view key, int before, int after) {
 
 std::string newOpenLine(int level) {
     for (const auto& [id, pve] : DicManager::ins().allPves()) {
-        if (pve->useLevel == level) return GUtil::text("newOpen") + ":" + pve->name;
+        if (pve->useLevel == level) return GUtil::text("newOpen") + pve->name; // the text ends in its colon
     }
     return "";
 }
