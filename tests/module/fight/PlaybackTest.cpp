@@ -12,6 +12,7 @@
 #include "foundation/model/GlobalVars.h"
 #include "foundation/vos/fight/Round.h"
 #include "module/fight/controller/ActionController.h"
+#include "module/fight/model/BuffTypeConst.h"
 #include "module/fight/model/FightConst.h"
 #include "module/fight/views/FightLesson.h"
 #include "module/fight/views/FightView.h"
@@ -141,6 +142,14 @@ TEST(Playback, ACardRevivedBeforeItFallsStaysUp) {
         staged::record({staged::action(ENEMY + 1, 0, {{.key = 8}}), staged::jutsu(3, 9, {{.key = 8, .leftHp = 300}})}));
     EXPECT_FALSE(player.waitUntil([&] { return player.card(8)->hasFallen(); }, 3s));
     EXPECT_TRUE(FightDataCenter::ins().isSelfLeadAlive);
+}
+
+TEST(Playback, ManyBuffIconsStayOnTheirCard) {
+    Battlefield player;
+    player.play(staged::record({staged::action(2, 0)}));
+    const Rect bare = player.card(1)->localBounds();
+    for (int i = 0; i < 9; ++i) player.card(1)->setBuff(BuffTypeConst::PRAY);
+    EXPECT_NEAR(player.card(1)->localBounds().right(), bare.right(), 1e-6);
 }
 
 TEST(Playback, TheGuideFightsStopToExplain) {

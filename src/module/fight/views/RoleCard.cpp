@@ -112,9 +112,11 @@ void RoleCard::updateBlood() {
 }
 
 void RoleCard::setBuff(std::string_view key) {
-    const auto before = static_cast<double>(_buffs->children().size());
+    constexpr size_t ICONS_PER_ROW = 4; // a fifth would lie on the neighbour's card
+    const size_t column = _buffs->children().size() % ICONS_PER_ROW;
+    const size_t row = _buffs->children().size() / ICONS_PER_ROW;
     const auto icon = _buffs->add<Image>(uiTexture(key));
-    icon->x = before * (icon->width() + 3);
+    icon->setPosition(Point{1.0 * column, 1.0 * row} * (icon->width() + 3));
 }
 
 void RoleCard::commonAttack() {
