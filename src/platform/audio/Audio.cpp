@@ -1,20 +1,20 @@
 #include "platform/audio/Audio.h"
 
+#include <filesystem>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 namespace kordane {
 namespace {
 
-constexpr int MUSIC_CHANNEL = 0;
 constexpr int CHANNELS = 24;
+/// A longer file is a tune, which is decoded as it plays; decoded whole, each would take megabytes.
+constexpr uintmax_t LARGEST_EFFECT_BYTES = 100'000;
 
 class SoundCard : public Audio, public std::enable_shared_from_this<SoundCard> {
 public:
-    SoundCard() {
-        Mix_AllocateChannels(CHANNELS);
-        Mix_ReserveChannels(MUSIC_CHANNEL + 1);
-    }
+    SoundCard() { Mix_AllocateChannels(CHANNELS); }
 
     ~SoundCard() override {
         Mix_CloseAudio();
@@ -23,25 +23,35 @@ public:
     }
 
     std::shared_ptr<void> load(const std::string& file) override {
-        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-        if (!chunk) return nullptr;
-        // The card stays open for as long as any of its sounds is held.
-        return std::shared_ptr<Mix_Chunk>(chunk, [card = shared_from_this()](Mix_Chunk* done) { Mix_FreeChunk(done); });
+        auto samples = std::make_shared<Samples>();
+        samples->card = shared_from_this();
+        if (std::error_code unknown; std::filesystem::file_size(file, unknown) > LARGEST_EFFECT_BYTES) {
+            samples->tune.reset(Mix_LoadMUS(file.c_str()));
+        } else {
+            samples->effect.reset(Mix_LoadWAV(file.c_str()));
+        }
+        return samples->tune || samples->effect ? samples : nullptr;
     }
 
     void play(const Sound& sound) override {
-        if (sound) Mix_PlayChannel(-1, chunkOf(sound), 0);
+        if (sound && samplesOf(sound).effect) Mix_PlayChannel(-1, samplesOf(sound).effect.get(), 0);
     }
 
     void playMusic(const Sound& tune, int loops) override {
         stopMusic();
-        if (tune) Mix_PlayChannel(MUSIC_CHANNEL, chunkOf(tune), loops - 1);
+        if (tune && samplesOf(tune).tune) Mix_PlayMusic(samplesOf(tune).tune.get(), loops);
     }
 
-    void stopMusic() override { Mix_HaltChannel(MUSIC_CHANNEL); }
+    void stopMusic() override { Mix_HaltMusic(); }
 
 private:
-    static Mix_Chunk* chunkOf(const Sound& sound) { return static_cast<Mix_Chunk*>(sound.samples.get()); }
+    struct Samples {
+        std::shared_ptr<SoundCard> card; ///< stays open for as long as any of its sounds is held
+        std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> effect{nullptr, Mix_FreeChunk};
+        std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> tune{nullptr, Mix_FreeMusic};
+    };
+
+    static const Samples& samplesOf(const Sound& sound) { return *static_cast<const Samples*>(sound.samples.get()); }
 };
 
 } // namespace
