@@ -49,7 +49,7 @@ def lay_out(sprites):
     """The smallest layout that fits a texture, or None."""
     orders = (sorted(sprites, key=lambda s: (-s.height, -s.width, s.picture.name)),
               sorted(sprites, key=lambda s: (-s.width, -s.height, s.picture.name)))
-    layouts = (stack(order, limit) for order in orders for limit in range(256, MAX_SIDE + 1, 128))
+    layouts = (stack(order, limit) for order in orders for limit in range(256, MAX_SIDE + 1, 64))
     return min((layout for layout in layouts if max(layout.width, layout.height) <= MAX_SIDE),
                key=lambda layout: layout.width * layout.height, default=None)
 

@@ -24,12 +24,15 @@ SDL_Rect wholePixels(const Rect& rect) {
 } // namespace
 
 SDL_Texture* Renderer::upload(TexturePage& page) {
-    const bool fromFile = !page._path.empty();
     if (!page._gpu) {
         page._gpu = std::make_shared<GpuTexture>();
         page._gpu->renderer = _renderer;
-        if (!page._pixels) page._pixels = Bitmap::decode(page._path);
-        if (page._pixels && page._pixels->width == page._width && page._pixels->height == page._height) {
+        if (page._patches.empty()) {
+            auto pixels = Bitmap::decode(page._path);
+            if (pixels && pixels->width == page._width && pixels->height == page._height)
+                page.paste(0, 0, std::move(*pixels));
+        }
+        if (!page._patches.empty()) {
             page._gpu->texture.reset(SDL_CreateTexture(native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                        page._width, page._height));
         }
@@ -38,14 +41,12 @@ SDL_Texture* Renderer::upload(TexturePage& page) {
             return nullptr;
         }
         SDL_SetTextureScaleMode(page._gpu->texture.get(), SDL_ScaleModeLinear);
-        page._changed = {0, 0, 1.0 * page._width, 1.0 * page._height};
     }
 
     SDL_Texture* texture = page._gpu->texture.get();
-    if (texture && !page._changed.empty()) {
-        const SDL_Rect area = wholePixels(std::exchange(page._changed, {}));
-        SDL_UpdateTexture(texture, &area, page._pixels->at(area.x, area.y), page._width * 4);
-        if (fromFile) page._pixels.reset();
+    for (const auto& [x, y, bitmap] : std::exchange(page._patches, {})) {
+        const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+        if (texture) SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), bitmap.width * 4);
     }
     return texture;
 }
@@ -54,6 +55,11 @@ void Renderer::render(const DrawList& list) {
     for (auto first = static_cast<int>(_quadIndices.size() / 6 * 4); std::cmp_less(first, list.vertices.size());
          first += 4) {
         _quadIndices.insert(_quadIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+
+    // Before anything is drawn: a change to a texture in use would have to wait for the card.
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.page) upload(*batch.page);
     }
 
     SDL_RenderSetClipRect(native(), nullptr);

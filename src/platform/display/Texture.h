@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Census.h"
@@ -18,22 +20,27 @@ public:
     TexturePage(std::string path, int width, int height, std::optional<Bitmap> decoded = {});
 
     /// A blank page that goes on being drawn into.
-    TexturePage(int width, int height);
+    TexturePage(int width, int height) : _width(width), _height(height) {}
 
     int width() const { return _width; }
     int height() const { return _height; }
 
-    /// Of a blank page: its pixels, of which `area` is about to change.
-    Bitmap& edit(const Rect& area);
+    /// Of a blank page: puts pixels on it, with their top-left corner at (x, y). The rest of it stays undefined.
+    void paste(int x, int y, Bitmap pixels) { _patches.push_back({x, y, std::move(pixels)}); }
 
 private:
     friend class Renderer;
 
+    struct Patch {
+        int x;
+        int y;
+        Bitmap pixels;
+    };
+
     std::string _path;
     int _width;
     int _height;
-    std::optional<Bitmap> _pixels;
-    Rect _changed;
+    std::vector<Patch> _patches; ///< what the card has yet to get
     std::shared_ptr<struct GpuTexture> _gpu;
     Census<TexturePage> _census;
 };

@@ -1,9 +1,11 @@
 #include "platform/text/Fonts.h"
 
 #include <array>
+#include <fstream>
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
@@ -19,10 +21,11 @@ namespace {
 constexpr std::array FONT_PATTERNS{"Noto Sans CJK SC:regular", "Noto Sans CJK SC:bold", "LXGW WenKai:bold"};
 constexpr std::array TITLE_FONT_NAMES{"TSYT", "Fengyun", "JutsuFont"};
 
-constexpr int GLYPH_PAGE_SIDE = 1024;
+constexpr int GLYPH_PAGE_WIDTH = 1024;
+constexpr int GLYPH_PAGE_HEIGHT = 512;
 /// After this many pages the cache starts afresh; a page lives on for as long as a text still shows it.
-constexpr int MOST_GLYPH_PAGES = 3;
-constexpr int GLYPH_GAP = 2;
+constexpr int MOST_GLYPH_PAGES = 8;
+constexpr int GLYPH_MARGIN = 2;
 constexpr double OUTLINE_PER_SIZE = 0.07;
 
 template <auto Free>
@@ -37,9 +40,62 @@ FT_F26Dot6 fixed(double pixels) {
     return std::lround(pixels * 64);
 }
 
+/// Reads a font piece by piece. FreeType itself would map the file, and the few hundred glyphs that the game uses lie
+/// so far apart in it that most of its 20 MB would end up resident.
+FT_Face openFace(FT_Library freetype, const char* path, int index) {
+    struct FontFile {
+        FT_StreamRec stream{};
+        std::ifstream bytes;
+    };
+    auto file = std::make_unique<FontFile>();
+    file->bytes.open(path, std::ios::binary | std::ios::ate);
+    if (!file->bytes) return nullptr;
+
+    FT_StreamRec& stream = file->stream;
+    stream.size = static_cast<unsigned long>(file->bytes.tellg());
+    stream.read = [](FT_Stream from, unsigned long offset, unsigned char* into, unsigned long count) {
+        std::ifstream& bytes = static_cast<FontFile*>(from->descriptor.pointer)->bytes;
+        if (count == 0) return 0UL;
+        bytes.clear();
+        bytes.seekg(static_cast<std::streamoff>(offset))
+            .read(reinterpret_cast<char*>(into), static_cast<std::streamsize>(count));
+        return static_cast<unsigned long>(bytes.gcount());
+    };
+    // FreeType closes the stream with the face, and also when it cannot open one.
+    stream.close = [](FT_Stream done) { delete static_cast<FontFile*>(done->descriptor.pointer); };
+    stream.descriptor.pointer = file.release();
+
+    FT_Open_Args source{};
+    source.flags = FT_OPEN_STREAM;
+    source.stream = &stream;
+    FT_Face face = nullptr;
+    FT_Open_Face(freetype, &source, index, &face);
+    return face;
+}
+
+/// A glyph in white inside a clear margin. That is white too, so filtering never darkens the glyph's rim.
+Bitmap cellOf(const FT_Bitmap& glyph) {
+    const auto width = static_cast<int>(glyph.width);
+    const auto height = static_cast<int>(glyph.rows);
+    Bitmap cell{width + 2 * GLYPH_MARGIN, height + 2 * GLYPH_MARGIN, {}};
+    cell.pixels.resize(static_cast<size_t>(cell.width) * static_cast<size_t>(cell.height) * 4, 0xFF);
+    for (int y = -GLYPH_MARGIN; y < height + GLYPH_MARGIN; ++y) {
+        uint8_t* pixel = cell.at(0, y + GLYPH_MARGIN);
+        for (int x = -GLYPH_MARGIN; x < width + GLYPH_MARGIN; ++x, pixel += 4) {
+            pixel[3] = x >= 0 && x < width && y >= 0 && y < height ? glyph.buffer[y * glyph.pitch + x] : 0;
+        }
+    }
+    return cell;
+}
+
 } // namespace
 
 struct Fonts::Library {
+    struct Shelf {
+        int x = 0;
+        int y = 0;
+        int height = 0;
+    };
     using Face = CHandle<FT_Face, FT_Done_Face>;
     using Key = std::tuple<Typeface, char32_t, FT_F26Dot6, bool>;
 
@@ -64,7 +120,7 @@ struct Fonts::Library {
         FT_Face face = nullptr;
         if (match && FcPatternGetString(match.get(), FC_FILE, 0, &file) == FcResultMatch) {
             FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
-            FT_New_Face(freetype.get(), reinterpret_cast<const char*>(file), index, &face);
+            face = openFace(freetype.get(), reinterpret_cast<const char*>(file), index);
         }
         if (!face) reportProblem("no font is installed for {}", wanted);
         return Face(face);
@@ -96,29 +152,21 @@ struct Fonts::Library {
 
     /// Glyphs fill a page shelf by shelf.
     Glyph store(const FT_BitmapGlyphRec& drawn) {
-        const auto width = static_cast<int>(drawn.bitmap.width);
-        const auto height = static_cast<int>(drawn.bitmap.rows);
-        if (width == 0 || std::max(width, height) + 2 * GLYPH_GAP > GLYPH_PAGE_SIDE) return {};
+        Bitmap cell = cellOf(drawn.bitmap);
+        if (drawn.bitmap.width == 0 || std::max(cell.width, cell.height) > GLYPH_PAGE_HEIGHT) return {};
 
-        if (shelf.x + width + GLYPH_GAP > GLYPH_PAGE_SIDE) shelf = {GLYPH_GAP, shelf.y + shelf.height + GLYPH_GAP, 0};
-        if (!page || shelf.y + height + GLYPH_GAP > GLYPH_PAGE_SIDE) {
+        if (shelf.x + cell.width > GLYPH_PAGE_WIDTH) shelf = {0, shelf.y + shelf.height, 0};
+        if (!page || shelf.y + cell.height > GLYPH_PAGE_HEIGHT) {
             if (pagesMade++ % MOST_GLYPH_PAGES == 0) glyphs.clear();
-            page = std::make_shared<TexturePage>(GLYPH_PAGE_SIDE, GLYPH_PAGE_SIDE);
+            page = std::make_shared<TexturePage>(GLYPH_PAGE_WIDTH, GLYPH_PAGE_HEIGHT);
             shelf = {};
         }
 
-        const Rect pixels{1.0 * shelf.x, 1.0 * shelf.y, 1.0 * width, 1.0 * height};
-        Bitmap& target = page->edit(pixels);
-        for (int row = 0; row < height; ++row) {
-            const uint8_t* coverage = drawn.bitmap.buffer + ptrdiff_t{row} * drawn.bitmap.pitch;
-            uint8_t* pixel = target.at(shelf.x, shelf.y + row);
-            for (ptrdiff_t column = 0; column < width; ++column) pixel[column * 4 + 3] = coverage[column];
-        }
-        shelf = {shelf.x + width + GLYPH_GAP, shelf.y, std::max(shelf.height, height)};
-        // With a clear pixel all round, so that a glyph drawn between pixels keeps its soft edge.
-        return {page,
-                {pixels.x - 1, pixels.y - 1, pixels.width + 2, pixels.height + 2},
-                {drawn.left - 1.0, -drawn.top - 1.0}};
+        // The inner pixel of the margin is drawn too, so that a glyph between pixels keeps its soft edge.
+        const Rect pixels{shelf.x + 1.0, shelf.y + 1.0, cell.width - 2.0, cell.height - 2.0};
+        const Shelf place = std::exchange(shelf, {shelf.x + cell.width, shelf.y, std::max(shelf.height, cell.height)});
+        page->paste(place.x, place.y, std::move(cell));
+        return {page, pixels, {drawn.left - 1.0, -drawn.top - 1.0}};
     }
 
     CHandle<FT_Library, FT_Done_FreeType> freetype;
@@ -127,11 +175,7 @@ struct Fonts::Library {
     std::map<Key, Glyph> glyphs;
     std::shared_ptr<TexturePage> page;
     int pagesMade = 0;
-    struct Shelf {
-        int x = GLYPH_GAP;
-        int y = GLYPH_GAP;
-        int height = 0;
-    } shelf;
+    Shelf shelf;
 };
 
 Typeface typefaceFor(std::string_view fontName, bool bold) {

@@ -2,6 +2,7 @@
 
 #include "module/pvp/views/PvpHeroItem.h"
 #include "support/client/Battlefield.h"
+#include "support/client/FightSteps.h"
 
 namespace kordane {
 
@@ -23,11 +24,7 @@ struct ArenaPlayer : Battlefield {
     void challenge(const Node& opponent) {
         tap(opponent);
         settle();
-        tap(320, 225);
-        tap(334, 817);
-        settle();
-        tap(320, 772);
-        settle();
+        startFight(*this);
     }
 };
 
