@@ -6,6 +6,9 @@
 
 #include "component/assets/AssetUtil.h"
 #include "component/base/RootManager.h"
+#include "foundation/event/GuideEvent.h"
+#include "module/guide/controller/GuideManager.h"
+#include "platform/storage/LocalRecord.h"
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GameEvent.h"
 #include "foundation/manager/LoadingManager.h"
@@ -84,7 +87,26 @@ void Game::entered(const amf::Value& initData, bool isNewGuy) {
 
     LoadingManager::ins().hideDataLoading();
     AssetUtil::ins().uiAsset.removeTexture("enterBtnTexture");
-    if (!isNewGuy) welcomeBack();
+    isNewGuy ? startGuide() : welcomeBack();
+}
+
+void Game::startGuide() {
+    EventBus& bus = EventBus::ins();
+    _guideRoad.listen(bus, GuideEvent::NEW_USER_CREATED, [this] {
+        // Whoever had the device before may have silenced it.
+        for (const char* key : {"muteMusic", "muteSound"}) LocalRecord::ins().set(key, false);
+        LocalRecord::ins().flush();
+        buildFrame();
+    });
+    _guideRoad.listen(bus, GuideEvent::ENTER_STEP, [](int step) { GuideManager::ins().enterStep(step); });
+    _guideRoad.listen(bus, GuideEvent::GUIDE_OVER, [this] {
+        checkDailyLogin();
+        _guideRoad.cancelAll();
+    });
+
+    if (!GameModel::ins().userBase()) return GuideManager::ins().enterStep(1);
+    buildFrame();
+    GuideManager::ins().enterStep(GameModel::ins().guideStep());
 }
 
 void Game::welcomeBack() {

@@ -18,6 +18,7 @@ private:
     void assetsLoaded();
     void enterServer(const Server& server);
     void entered(const amf::Value& initData, bool isNewGuy);
+    void startGuide();
     void welcomeBack();
     /// Opens the daily-login popup, unless this player has seen it today.
     static void checkDailyLogin();
@@ -26,6 +27,7 @@ private:
     Ref<InitScreen> _initScreen;
     Ref<GetInitDataResponder> _entry;
     Handle _serverChoice;
+    Owner _guideRoad;
     Ref<GameFrame> _frame;
 };
 

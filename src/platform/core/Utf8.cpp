@@ -57,4 +57,12 @@ std::string substr(std::string_view text, size_t first, size_t count) {
     return first < characters.size() ? encode(std::u32string_view(characters).substr(first, count)) : std::string();
 }
 
+std::string trim(std::string_view text) {
+    constexpr std::u32string_view BLANKS = U" \t\r\n\u00A0\u3000";
+    std::u32string characters = decode(text);
+    characters.erase(characters.find_last_not_of(BLANKS) + 1);
+    characters.erase(0, characters.find_first_not_of(BLANKS));
+    return encode(characters);
+}
+
 } // namespace kordane::utf8

@@ -14,4 +14,7 @@ size_t length(std::string_view text);
 /// At most `count` characters, beginning with character `first`.
 std::string substr(std::string_view text, size_t first, size_t count = std::string::npos);
 
+/// Without white space at either end, the full-width space of input methods included.
+std::string trim(std::string_view text);
+
 } // namespace kordane::utf8

@@ -62,6 +62,8 @@ void HomeContainer::addRoad(const char* textureKey, double left, std::function<v
 }
 
 void HomeContainer::backKeyHandler() {
+    // The guide's next mask would lock the dialog in.
+    if (GameModel::ins().guideStep() > 0) return;
     Dialog::showDialog(DialogButtons::ConfirmAndCancel, "确定要退出游戏么", {owned(leaveGame)});
 }
 

@@ -1,0 +1,123 @@
+#include "module/guide/controller/BaseAction.h"
+
+#include <utility>
+
+#include "component/base/BasePanel.h"
+#include "component/base/Buttons.h"
+#include "component/base/Navigation.h"
+#include "component/hint/Hints.h"
+#include "foundation/model/GameModel.h"
+#include "module/guide/controller/GuideCmds.h"
+#include "module/hero/controller/SaveEmbattleCmds.h"
+#include "module/hero/model/EmbattleHelper.h"
+#include "platform/display/Stage.h"
+
+namespace kordane {
+
+namespace {
+
+constexpr double SPEAKER_LEFT = 25;
+constexpr int TOUCHES_OF_A_DEAD_END = 3;
+
+void closeAllPanels() {
+    for (const auto& node : std::vector(Stage::game().children())) {
+        if (const auto panel = std::dynamic_pointer_cast<BasePanel>(node)) panel->closeSelf();
+    }
+}
+
+} // namespace
+
+void BaseAction::start() {
+    initEvent();
+    enterStep();
+}
+
+void BaseAction::stop() {
+    cancelAll();
+    dropMarks();
+    removeComponent();
+}
+
+void BaseAction::show(const Hint& hint) {
+    dropMarks();
+    hideHints();
+    if (hint.hole) GuideMaskManager::ins().showMask(*hint.hole, hint.dimming);
+    if (hint.speech) NPCManager::ins().showNPC({SPEAKER_LEFT, hint.speech->top}, hint.speech->markup);
+    if (hint.arrow) GuideArrowManager::ins().showArrow(hint.arrow->tip, hint.arrow->direction);
+    _marks = Stage::game().add();
+    if (hint.hole && _skipping == Skipping::WhenStuck) watchForDeadEnd(*hint.hole);
+}
+
+void BaseAction::dropMarks() {
+    EmbattleHelper::ins().noClick = false;
+    if (const auto old = std::exchange(_marks, nullptr)) {
+        old->removeFromParent();
+        old->dispose();
+    }
+}
+
+void BaseAction::awaitTap(const Continuation& next) {
+    const auto catcher = marks().add<Box>();
+    catcher->setSize(Stage::game().size());
+    listen(*catcher, Node::TAP, [this, next] {
+        dropMarks();
+        next();
+    });
+}
+
+void BaseAction::awaitScreen(std::string_view screenId, const Continuation& next) {
+    marks().listen(EventBus::ins(), GameEvent::CHANGE_SCREEN, [screenId, next](std::string_view shown) {
+        if (shown == screenId)
+            next();
+        else if (shown != ScreenConst::SCREEN_HOME)
+            changeScreen(ScreenConst::SCREEN_HOME);
+    });
+}
+
+void BaseAction::awaitLineUpSaved(const Continuation& next) {
+    marks().listen(EventBus::ins(), GuideEvent::EMBATTLE_SAVED, next);
+    marks().listen(EventBus::ins(), GuideEvent::CALL_FAILED, [this, next] {
+        offerRetry([this, next] {
+            // Whoever was to be saved carries the position already.
+            RefList<UserHero> lineUp = GameModel::ins().getAllHeros();
+            std::erase_if(lineUp, [](const Ref<UserHero>& hero) { return hero->isUsed == 0; });
+            send<SaveEmbattleByHerosCmd>(lineUp);
+            awaitLineUpSaved(next);
+        });
+    });
+}
+
+void BaseAction::saveStep() {
+    cancelAll();
+    dropMarks();
+    send<SaveGuideStepCmd>(_globalStep, owned([this] { offerRetry([this] { saveStep(); }); }));
+}
+
+void BaseAction::offerRetry(const Continuation& retry) {
+    show({.hole = GuideMaskManager::NO_HOLE, .speech = say(600, "guideRetry")});
+    awaitTap([this, retry] {
+        show({});
+        retry();
+    });
+}
+
+void BaseAction::watchForDeadEnd(const Rect& hole) {
+    marks().listen(Stage::game(), Node::TOUCH, [this, hole, touches = 0](const Touch& touch) mutable {
+        if (touch.phase != TouchPhase::Began || !hole.contains(touch.position)) return;
+        // The last of them may yet lead on.
+        if (++touches == TOUCHES_OF_A_DEAD_END) delayCall(marks(), 1s, [this] { offerSkip(); });
+    });
+}
+
+void BaseAction::offerSkip() {
+    const auto button = marks().addAt<YellowButton>({430, 44}, GUtil::text("guideSkip"));
+    button->setWidth(196);
+    listen(*button, Button::TRIGGERED, [this] {
+        show({});
+        saveStep();
+        closeAllPanels();
+        changeScreen(ScreenConst::SCREEN_HOME);
+    });
+}
+
+} // namespace kordane

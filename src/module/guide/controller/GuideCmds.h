@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include "foundation/service/Command.h"
+#include "foundation/vos/model/UserBase.h"
+
+namespace kordane {
+
+/// Fetches the suggestions of the name form.
+class GetRandNamesCmd : public Command<amf::Value> {
+public:
+    GetRandNamesCmd();
+
+private:
+    void result(amf::Value names) override;
+    void emptyResult() override;
+};
+
+/// Creates the player with their first hero. It shows no tip, which the name form would cover: `refused` gets the
+/// reason.
+class CreatNewUserCmd : public Command<amf::Value> {
+public:
+    CreatNewUserCmd(const std::string& name, Number heroId, Callback<Ref<UserBase>> created, Callback<std::string> refused);
+
+private:
+    void result(amf::Value answer) override;
+    void emptyResult() override;
+    bool omitDefaultFault() const override { return true; }
+    void fault(const FaultInfo& info) override;
+
+    Callback<Ref<UserBase>> _created;
+    Callback<std::string> _refused;
+};
+
+/// Saves a finished step, books what it has earned and announces the next.
+class SaveGuideStepCmd : public Command<amf::Value> {
+public:
+    SaveGuideStepCmd(int step, Callback<> failed);
+
+private:
+    void result(amf::Value answer) override;
+    void emptyResult() override { _failed(); }
+    bool omitDefaultFault() const override { return true; }
+    void fault(const FaultInfo& info) override;
+
+    Callback<> _failed;
+};
+
+} // namespace kordane

@@ -1,0 +1,43 @@
+#include "module/guide/controller/steps/Step6Action.h"
+
+#include "component/base/Navigation.h"
+#include "foundation/consts/EquipTypeConst.h"
+#include "foundation/model/ScreenDataHolder.h"
+#include "module/guide/controller/steps/Lessons.h"
+
+namespace kordane {
+
+void Step6Action::initEvent() {
+    on(GuideEvent::SHOW_CHOOSE_EQUIP, [this] {
+        show({.hole = Rect{28, 131, 586, 142}, .arrow = {{{526, 208}, Right}}, .speech = say(280, "stp6d2")});
+    });
+    on(GuideEvent::EQUIP_SELECTED, [this] { show({.hole = Rect{251, 785, 136, 62}, .arrow = {{{317, 785}, Down}}}); });
+    on(GameEvent::EQUIP_PUT_ON, [this] { conclude(); });
+}
+
+void Step6Action::enterStep() {
+    if (GameModel::ins().getFightHeros().size() < 2) return saveStep();
+
+    sortHerosByStar();
+    show({.hole = Rect{141, 264, 111, 111}, .arrow = {{{250, 315}, Left}}});
+    awaitScreen(ScreenConst::SCREEN_HERO_TEAM, [this] { pointAtWeaponSlot(); });
+}
+
+void Step6Action::pointAtWeaponSlot() {
+    // An earlier run has put the weapon on.
+    const Ref<UserHero>& hero = ScreenDataHolder::ins().selectedUserHero;
+    if (hero && ArrayUtil::findBy(hero->userEquips, &UserEquip::equipType, EquipTypeConst::EQUIP_TYPE_ATTACK)) return conclude();
+
+    show({.hole = Rect{89, 625, 110, 110}, .arrow = {{{198, 681}, Left}}, .speech = say(350, "stp6d1")});
+}
+
+void Step6Action::conclude() {
+    show({.hole = Rect{88, 623, 111, 111}, .speech = say(380, "stp6d3")});
+    awaitTap([this] {
+        show({});
+        saveStep();
+        changeScreen(ScreenConst::SCREEN_HOME);
+    });
+}
+
+} // namespace kordane

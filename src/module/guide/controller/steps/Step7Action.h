@@ -1,0 +1,17 @@
+#pragma once
+
+#include "module/guide/controller/BaseAction.h"
+
+namespace kordane {
+
+/// Recruits a hero in the shop.
+class Step7Action : public BaseAction {
+public:
+    Step7Action() : BaseAction(7, Skipping::WhenStuck) {}
+
+private:
+    void initEvent() override;
+    void enterStep() override;
+};
+
+} // namespace kordane
