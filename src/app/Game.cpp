@@ -6,11 +6,9 @@
 
 #include "component/assets/AssetUtil.h"
 #include "component/base/RootManager.h"
-#include "foundation/event/GuideEvent.h"
-#include "module/guide/controller/GuideManager.h"
-#include "platform/storage/LocalRecord.h"
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GameEvent.h"
+#include "foundation/event/GuideEvent.h"
 #include "foundation/manager/LoadingManager.h"
 #include "foundation/model/GlobalVars.h"
 #include "foundation/service/GameServiceLocator.h"
@@ -19,7 +17,9 @@
 #include "module/announcement/views/AlertNoticePanel.h"
 #include "module/dailylogin/model/DailyPrompt.h"
 #include "module/dailylogin/views/DailyLoginPanel.h"
+#include "module/guide/controller/GuideManager.h"
 #include "module/shop/controller/PayAwardCmds.h"
+#include "platform/storage/LocalRecord.h"
 
 namespace kordane {
 namespace {

@@ -15,6 +15,8 @@ public:
 
     /// Shows it as a modal popup. On the first opening its top edge lands at half of `openerY`; it keeps that place.
     void open(double openerY = 0);
+    /// The closing animation, then `removeSelf`.
+    void closeSelf();
 
     void setSize(double panelWidth, double panelHeight);
     /// By text key.
@@ -26,8 +28,6 @@ protected:
     /// The close button.
     virtual void closeHandler() { closeSelf(); }
 
-    /// The closing animation, then `removeSelf`.
-    void closeSelf();
     /// Closes at once.
     virtual void removeSelf();
 

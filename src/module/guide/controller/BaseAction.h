@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GuideEvent.h"
 #include "foundation/utils/GUtil.h"
@@ -24,7 +25,8 @@ protected:
     /// The lessons that depend on lists, prices or energy may turn out impossible, and nothing later needs them.
     enum class Skipping { Never, WhenStuck };
 
-    explicit BaseAction(int globalStep, Skipping skipping = Skipping::Never) : _globalStep(globalStep), _skipping(skipping) {}
+    explicit BaseAction(int globalStep, Skipping skipping = Skipping::Never)
+        : _globalStep(globalStep), _skipping(skipping) {}
 
     /// Subscribes to the triggers.
     virtual void initEvent() {}

@@ -22,7 +22,8 @@ void GetRandNamesCmd::emptyResult() {
     InfoTips::ins().showInfo("获取名字失败");
 }
 
-CreatNewUserCmd::CreatNewUserCmd(const std::string& name, Number heroId, Callback<Ref<UserBase>> created, Callback<std::string> refused)
+CreatNewUserCmd::CreatNewUserCmd(const std::string& name, Number heroId, Callback<Ref<UserBase>> created,
+                                 Callback<std::string> refused)
     : _created(std::move(created)), _refused(std::move(refused)) {
     showLoading();
     GuideDelegate(*this).createUser(name, heroId);

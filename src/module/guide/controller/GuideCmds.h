@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "foundation/service/Command.h"
 #include "foundation/vos/model/UserBase.h"
 
@@ -20,7 +21,8 @@ private:
 /// reason.
 class CreatNewUserCmd : public Command<amf::Value> {
 public:
-    CreatNewUserCmd(const std::string& name, Number heroId, Callback<Ref<UserBase>> created, Callback<std::string> refused);
+    CreatNewUserCmd(const std::string& name, Number heroId, Callback<Ref<UserBase>> created,
+                    Callback<std::string> refused);
 
 private:
     void result(amf::Value answer) override;

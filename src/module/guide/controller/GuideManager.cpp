@@ -22,8 +22,9 @@ std::unique_ptr<IGuideAction> makeAction() {
     return std::make_unique<Action>();
 }
 
-constexpr std::array GUIDE_STEPS{makeAction<Step1Action>, makeAction<Step2Action>, makeAction<Step3Action>, makeAction<Step4Action>,
-    makeAction<Step5Action>, makeAction<Step6Action>, makeAction<Step7Action>, makeAction<Step8Action>};
+constexpr std::array GUIDE_STEPS{makeAction<Step1Action>, makeAction<Step2Action>, makeAction<Step3Action>,
+                                 makeAction<Step4Action>, makeAction<Step5Action>, makeAction<Step6Action>,
+                                 makeAction<Step7Action>, makeAction<Step8Action>};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "module/guide/controller/IGuideAction.h"
 #include "platform/core/Scope.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace kordane {
 
 /// One step of the guide, as its manager sees it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "foundation/consts/ClientConst.h"
 #include "foundation/service/ServiceDelegate.h"
 

@@ -20,7 +20,10 @@ std::string figureName(size_t index) {
 
 ChooseHero::ChooseHero() {
     const Point showSpot = _stands.front().centre;
-    tween(*addAt<ClipPicture>(showSpot, "rays", 1.25), 40s).to(Prop::Rotation, 2 * std::numbers::pi).ease(Ease::Linear).repeat(FOREVER);
+    tween(*addAt<ClipPicture>(showSpot, "rays", 1.25), 40s)
+        .to(Prop::Rotation, 2 * std::numbers::pi)
+        .ease(Ease::Linear)
+        .repeat(FOREVER);
     addAt<ClipPicture>({320, 78}, "words-choose");
 
     _stageFloor = add();
@@ -54,7 +57,8 @@ void ChooseHero::addDescription() {
         const int frame = static_cast<int>(i) + 1;
         const auto page = _desc->add();
         page->addAt<TextField>({90, 12}, 150, 56, STARTERS[i].name, titleStyle(46, 0xFFE9A8));
-        page->addAt<TextField>({250, 20}, 200, 44, STARTERS[i].role, outlinedStyle(28, HAlign::Left, STARTERS[i].colour));
+        page->addAt<TextField>({250, 20}, 200, 44, STARTERS[i].role,
+                               outlinedStyle(28, HAlign::Left, STARTERS[i].colour));
         page->addAt<TextField>({20, 68}, 460, 76, STARTERS[i].tale, rowStyle(24, HAlign::Centre));
         _desc->track(page, frame, frame);
         _desc->label(figureName(i), frame);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "platform/display/Image.h"
 #include "platform/display/PictureLoader.h"
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "component/hint/GuideArrow.h"
 
 namespace kordane {

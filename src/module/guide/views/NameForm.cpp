@@ -23,7 +23,8 @@ NameForm::NameForm(const Starter& companion) {
     addAt<ClipPicture>({301, 50}, companion.figure);
     const auto sheet = addAt<Scale9Image>({21, 200}, uiTexture("panelBg"), 560, 292);
     sheet->addAt<TextField>({20, 4}, 520, 50, "报上名来", titleStyle(40));
-    sheet->addAt<TextField>({30, 72}, 500, 44, std::string(companion.name) + "：“今后该怎么称呼你？”", descStyle(28, HAlign::Centre));
+    sheet->addAt<TextField>({30, 72}, 500, 44, std::string(companion.name) + "：“今后该怎么称呼你？”",
+                            descStyle(28, HAlign::Centre));
 
     _nameT = sheet->addAt<TextInput>({40, 134}, 320, 64, loginPicture("input"), descStyle(30));
     _nameT->name = "nameT";

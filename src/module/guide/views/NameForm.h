@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "module/guide/views/Starters.h"
 #include "platform/controls/TextInput.h"
 

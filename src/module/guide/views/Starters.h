@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "platform/text/TextStyle.h"
 
 namespace kordane {

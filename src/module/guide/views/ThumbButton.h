@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "module/register/views/LoginButton.h"
 
 namespace kordane {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+
 #include "foundation/model/GameModel.h"
 #include "foundation/utils/ArrayUtil.h"
 #include "module/guide/views/Hint.h"

@@ -63,9 +63,9 @@ void Step1Action::createUser(const std::string& name) {
         saveStep();
     };
     send<CreatNewUserCmd>(name, heroId, owned(created), owned([this](const std::string& reason) {
-        _form->showRefusal(reason);
-        RootManager::showOverGame(_form);
-    }));
+                              _form->showRefusal(reason);
+                              RootManager::showOverGame(_form);
+                          }));
 }
 
 void Step1Action::replaceView(Ref<Node> view) {

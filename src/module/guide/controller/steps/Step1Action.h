@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "module/guide/controller/BaseAction.h"
 #include "module/guide/views/NameForm.h"
 

@@ -15,7 +15,8 @@ namespace {
 std::string starterName() {
     GameModel& model = GameModel::ins();
     Ref<Hero> starter = model.firstHero;
-    if (!starter && !model.getAllHeros().empty()) starter = DicManager::ins().getHero(model.getAllHeros().front()->heroId);
+    if (!starter && !model.getAllHeros().empty())
+        starter = DicManager::ins().getHero(model.getAllHeros().front()->heroId);
     return starter ? starter->name : GUtil::text("hero");
 }
 

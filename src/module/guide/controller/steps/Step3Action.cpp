@@ -19,7 +19,8 @@ constexpr Rect FRONT_ROW{22, 234, 595, 163};
 std::vector<int> positionsToFill() {
     std::vector<int> positions;
     for (int position = 2; position < GameConst::PARTNER_POSITION; ++position) {
-        if (!lineUpHeroAt(position) && positions.size() < GameModel::ins().getRestHeros().size()) positions.push_back(position);
+        if (!lineUpHeroAt(position) && positions.size() < GameModel::ins().getRestHeros().size())
+            positions.push_back(position);
     }
     return positions;
 }

@@ -1,9 +1,9 @@
 #include "module/guide/controller/steps/Step4Action.h"
 
 #include "component/base/Navigation.h"
+#include "module/fight/model/FightDataCenter.h"
 #include "module/guide/controller/steps/Lessons.h"
 #include "module/guide/views/GuideMarks.h"
-#include "module/fight/model/FightDataCenter.h"
 #include "module/hero/model/EmbattleHelper.h"
 
 namespace kordane {
@@ -12,7 +12,9 @@ void Step4Action::initEvent() {
     on(GuideEvent::PARTNER_PANEL_SHOWN, [this] {
         show({.hole = Rect{25, 153, 589, 146}, .arrow = {{{524, 228}, Right}}, .speech = say(312, "stp4d2")});
     });
-    on(GuideEvent::PARTNERL_CHOOSEN, [this] { show({.hole = Rect{251, 785, 166, 64}, .arrow = {{{250, 816}, Right}}}); });
+    on(GuideEvent::PARTNERL_CHOOSEN, [this] {
+        show({.hole = Rect{251, 785, 166, 64}, .arrow = {{{250, 816}, Right}}});
+    });
     on(GuideEvent::CONFIRM_EMBATTLE_SHOWN, [this] { askForDrag(); });
     on(GuideEvent::EMBATTLE_SWITCHED, [this] { pointAtStart(); });
     on(GuideEvent::FIGHT_STARTED, [this] { awaitFight(); });
@@ -48,9 +50,11 @@ void Step4Action::pointAtStart() {
 
 void Step4Action::awaitFight() {
     show({});
-    // The battle screen gives way to the campaign when the call fails.
+    // The battle screen is left without a result when the call fails.
     marks().listen(EventBus::ins(), GameEvent::CHANGE_SCREEN, [this](std::string_view screenId) {
-        if (screenId == ScreenConst::SCREEN_HERO_ROAD) pointAtGate();
+        if (screenId == ScreenConst::SCREEN_FIGHT) return;
+        pointAtGate();
+        changeScreen(ScreenConst::SCREEN_HERO_ROAD);
     });
 }
 

@@ -12,8 +12,12 @@ void Step5Action::initEvent() {
     on(GuideEvent::SHOW_CHOOSE_HERO_PANEL, [this] {
         show({.hole = Rect{26, 159, 589, 146}, .arrow = {{{525, 235}, Right}}, .speech = say(300, "stp5d4")});
     });
-    on(GuideEvent::SELECT_METERIAL_HERO, [this] { show({.hole = Rect{240, 793, 169, 65}, .arrow = {{{241, 820}, Right}}}); });
-    on(GuideEvent::M_HERO_SELECT_DONE, [this] { show({.hole = Rect{252, 786, 138, 64}, .arrow = {{{250, 818}, Right}}}); });
+    on(GuideEvent::SELECT_METERIAL_HERO, [this] {
+        show({.hole = Rect{240, 793, 169, 65}, .arrow = {{{241, 820}, Right}}});
+    });
+    on(GuideEvent::M_HERO_SELECT_DONE, [this] {
+        show({.hole = Rect{252, 786, 138, 64}, .arrow = {{{250, 818}, Right}}});
+    });
     on(GuideEvent::HERO_UPDATED, [this] {
         show({.speech = say(380, "stp5d5")});
         awaitTap([this] {

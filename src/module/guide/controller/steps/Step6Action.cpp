@@ -26,7 +26,8 @@ void Step6Action::enterStep() {
 void Step6Action::pointAtWeaponSlot() {
     // An earlier run has put the weapon on.
     const Ref<UserHero>& hero = ScreenDataHolder::ins().selectedUserHero;
-    if (hero && ArrayUtil::findBy(hero->userEquips, &UserEquip::equipType, EquipTypeConst::EQUIP_TYPE_ATTACK)) return conclude();
+    if (hero && ArrayUtil::findBy(hero->userEquips, &UserEquip::equipType, EquipTypeConst::EQUIP_TYPE_ATTACK))
+        return conclude();
 
     show({.hole = Rect{89, 625, 110, 110}, .arrow = {{{198, 681}, Left}}, .speech = say(350, "stp6d1")});
 }

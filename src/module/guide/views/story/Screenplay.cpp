@@ -45,7 +45,8 @@ Clip::Track& spin(StoryScene& scene, const std::string& picture, Point centre, d
 }
 
 void burn(StoryScene& scene, int from) {
-    constexpr std::array<Point, 8> HEARTHS{{{160, 600}, {486, 520}, {380, 626}, {40, 630}, {590, 622}, {250, 660}, {60, 740}, {590, 750}}};
+    constexpr std::array<Point, 8> HEARTHS{
+        {{160, 600}, {486, 520}, {380, 626}, {40, 630}, {590, 622}, {250, 660}, {60, 740}, {590, 750}}};
     int index = 0;
     for (const Point hearth : HEARTHS) {
         const int lit = from + 6 * index++;
@@ -74,7 +75,8 @@ void peace(StoryScene& scene) {
     pass(scene, "story-bough", {170, 110}, 110).key(Prop::Rotation, scene.sway(-0.02, 0.02, 70));
     scene.scatter("petal", 30, {260, 300});
     scene.sound(112, "hpup");
-    scene.narrate("群山之间，云岚深处，\n有一座忍者的村落。", "最强的忍者头戴宝冠，人称「岚冠」，\n五代相传，守护此地三百年。");
+    scene.narrate("群山之间，云岚深处，\n有一座忍者的村落。",
+                  "最强的忍者头戴宝冠，人称「岚冠」，\n五代相传，守护此地三百年。");
 }
 
 void raid(StoryScene& scene) {
@@ -121,7 +123,9 @@ void sealing(StoryScene& scene) {
     for (size_t i = 0; i < SHARDS.size(); ++i) {
         const double angle = 2 * std::numbers::pi * static_cast<double>(i) / SHARDS.size();
         const auto flight = [&](double from, double direction) -> std::vector<Clip::Key> {
-            return {{SHATTERED, from}, {SHATTERED + 20, from + 130 * direction, Ease::CubicOut}, {scene.length, from + 460 * direction, Ease::QuadIn}};
+            return {{SHATTERED, from},
+                    {SHATTERED + 20, from + 130 * direction, Ease::CubicOut},
+                    {scene.length, from + 460 * direction, Ease::QuadIn}};
         };
         spin(scene, SHARDS[i].picture, SEAL, 9)
             .key(Prop::Alpha, {{SHATTERED - 1, 0}, {SHATTERED, 1}})
@@ -180,7 +184,8 @@ void heirs(StoryScene& scene) {
         const auto window = banner->add();
         window->clipRect = Rect{-420, -180, 840, 282};
         scene.track(window->addAt<ClipPicture>({0, 22}, starter.figure, 0.84))
-            .key(Prop::X, {{arrives, side * 420}, {arrives + 18, side * 150, Ease::CubicOut}, {scene.length, side * 116}});
+            .key(Prop::X,
+                 {{arrives, side * 420}, {arrives + 18, side * 150, Ease::CubicOut}, {scene.length, side * 116}});
         scene.put(banner).key(Prop::X, {{arrives, 320 + side * 780}, {arrives + 12, 320, Ease::CubicOut}});
         scene.sound(arrives, std::array{"fire", "water", "earth"}[i]);
         arrives += 30;
@@ -203,7 +208,10 @@ void road(StoryScene& scene) {
         }
         const double place = 430 - 150 * i;
         scene.put("story-runner" + std::to_string(i))
-            .key(Prop::X, {{1, place - 420}, {44, place, Ease::QuadOut}, {scene.length - 34, place + 30}, {scene.length, place + 560, Ease::QuadIn}})
+            .key(Prop::X, {{1, place - 420},
+                           {44, place, Ease::QuadOut},
+                           {scene.length - 34, place + 30},
+                           {scene.length, place + 560, Ease::QuadIn}})
             .key(Prop::Y, leaps)
             .key(Prop::Rotation, scene.sway(0.1, -0.08, STRIDE, 5 * i + STRIDE / 4));
     }
@@ -217,7 +225,9 @@ void title(StoryScene& scene) {
     constexpr Point LOGO{320, 230};
     scene.put("story-road").key(Prop::Scale, {{1, 1.15}, {scene.length, 1, Ease::QuadOut}});
     spin(scene, "rays", LOGO, 0.6, 1.3).key(Prop::Alpha, {{22, 0}, {36, 0.8}});
-    scene.put("title-logo", LOGO).key(Prop::Alpha, {{12, 0}, {20, 1}}).key(Prop::Scale, {{12, 2.6}, {24, 1, Ease::QuadIn}});
+    scene.put("title-logo", LOGO)
+        .key(Prop::Alpha, {{12, 0}, {20, 1}})
+        .key(Prop::Scale, {{12, 2.6}, {24, 1, Ease::QuadIn}});
     scene.flash(24, 0xFFE9A8);
     scene.sound(22, "opennew");
 }

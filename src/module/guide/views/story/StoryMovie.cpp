@@ -56,7 +56,8 @@ void StoryMovie::addScenes() {
 
 void StoryMovie::addSkipZone() {
     const auto skipMc = addAt<Box>({490, 0}, 150, 100);
-    skipMc->addAt<Scale9Image>({20, 26}, uiTexture("tipsBg"), 118, 48)->add<TextField>(118, 48, "跳过 »", rowStyle(26, HAlign::Centre));
+    skipMc->addAt<Scale9Image>({20, 26}, uiTexture("tipsBg"), 118, 48)
+        ->add<TextField>(118, 48, "跳过 »", rowStyle(26, HAlign::Centre));
     track(skipMc, SKIP_ARMED, SKIP_DISARMED - 1).key(Prop::Alpha, {{SKIP_ARMED, 0.2}, {SKIP_ARMED + DIP, 0.9}});
     listen(*skipMc, TOUCH, [this](const Touch& touch) {
         if (touch.phase == TouchPhase::Began && currentFrame() < SKIP_DISARMED) skip();

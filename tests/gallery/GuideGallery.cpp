@@ -1,0 +1,67 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "gallery/Gallery.h"
+#include "module/guide/views/story/StoryMovie.h"
+#include "support/client/Pupil.h"
+
+namespace kordane {
+
+TEST(Gallery, GuideStory) {
+    World world;
+    world.server.addAccount();
+    Pupil player(world);
+    player.arrive();
+    for (const int frame : {60, 180, 290, 380, 480, 540, 590, 700, 780, 860, 960, 1060, 1130, 1254}) {
+        const auto movie = player.find<StoryMovie>();
+        ASSERT_TRUE(player.waitUntil([&] { return movie->currentFrame() >= frame; }));
+        player.step();
+        snap(player, fmt::format("story-{:04}", frame));
+    }
+    player.choose("进入忍界");
+    snap(player, "starter-picker");
+    player.tap(*player.named("h1"));
+    player.settle();
+    snap(player, "starter-picker-second");
+    player.choose("就选这位");
+    snap(player, "name-form");
+    player.peer().fault("createUser", "E:名字最多12个字");
+    player.choose("踏上征途");
+    snap(player, "name-form-refused");
+}
+
+TEST(Gallery, GuideHints) {
+    World world;
+    world.server.addPlayerAtGuideStep(2);
+    Pupil player(world);
+    player.arrive();
+    for (int count = 1; player.awaitHint(); ++count) {
+        ASSERT_LT(count, 60);
+        snap(player, fmt::format("guide-{:02}-step{}", count, Pupil::guideStep()));
+        player.obey();
+    }
+}
+
+TEST(Gallery, GuideMishaps) {
+    World world;
+    world.server.addPlayerAtGuideStep(4);
+    Pupil player(world);
+    player.peer().alter("fightPveGateV2", [](amf::Value& record) { record.set("winside", 2).set("star", -1); });
+    player.arrive();
+    player.followUntil([&] { return player.sees("胜败乃忍家常事"); });
+    player.settle();
+    snap(player, "guide-lost");
+
+    player.peer().unscript("fightPveGateV2");
+    player.peer().fail("saveGuideStep");
+    player.followUntil([&] { return player.sees("轻触重试"); });
+    player.settle();
+    snap(player, "guide-retry");
+
+    player.peer().unscript("saveGuideStep");
+    player.peer().fail("listEquips");
+    player.followUntil([&] { return player.sees("跳过这一步"); });
+    snap(player, "guide-skip");
+}
+
+} // namespace kordane

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "module/guide/views/ChooseHero.h"
+#include "module/guide/views/story/StoryMovie.h"
+#include "platform/controls/TextInput.h"
+#include "platform/device/Device.h"
+#include "platform/storage/LocalRecord.h"
+#include "support/client/Pupil.h"
+
+namespace kordane {
+
+namespace {
+
+struct Creation : testing::Test, World {
+    const int userId = server.addAccount();
+    Pupil player{*this};
+
+    void reachNameForm() {
+        player.arrive();
+        player.skipStory();
+        player.tap(Pupil::THUMB);
+        player.settle();
+    }
+
+    std::string nameShown() { return player.find<TextInput>()->text(); }
+
+    void typeName(const std::string& name) {
+        player.tap(*player.find<TextInput>());
+        player.key(EditKey::End);
+        while (!nameShown().empty()) player.key(EditKey::Backspace);
+        player.type(name);
+    }
+
+    void confirm() {
+        player.tap(Pupil::THUMB);
+        player.settle();
+    }
+};
+
+TEST_F(Creation, TheStoryRunsItsLengthAndEndsOnTheEnterButton) {
+    player.arrive();
+    const auto movie = player.find<StoryMovie>();
+    EXPECT_EQ(Device::ins().frameRate, 24);
+
+    for (const auto& [frame, skippable] : {std::pair{260, false}, {272, true}, {1222, true}, {1223, false}}) {
+        ASSERT_TRUE(player.waitUntil([&, wanted = frame] { return movie->currentFrame() >= wanted; }, 45s));
+        EXPECT_EQ(player.sees("跳过"), skippable) << frame;
+        if (skippable) continue;
+        player.tap(Pupil::SKIP_ZONE);
+        EXPECT_LT(movie->currentFrame(), frame + 5);
+    }
+    player.wait(0.8s);
+    player.tap(Pupil::THUMB);
+    EXPECT_FALSE(player.find<ChooseHero>()) << "the button was not armed yet";
+
+    player.wait(2s);
+    EXPECT_EQ(movie->currentFrame(), 1254);
+    confirm();
+    EXPECT_TRUE(player.find<ChooseHero>());
+    EXPECT_EQ(Device::ins().frameRate, 60);
+}
+
+TEST_F(Creation, ThePickedHeroAndTheTrimmedNameMakeThePlayer) {
+    LocalRecord::ins().set("muteMusic", true);
+    player.arrive();
+    player.skipStory();
+    const Point showSpot = player.named("h0")->position();
+    for (const auto& [figure, tale] : {std::pair{"h2", "镇守山门"}, {"h1", "唤雨人"}}) {
+        player.tap(*player.named(figure));
+        player.settle();
+        EXPECT_EQ(player.named(figure)->position(), showSpot);
+        EXPECT_TRUE(player.sees(tale));
+    }
+    confirm();
+    EXPECT_NE(nameShown(), "");
+
+    typeName(" 　");
+    confirm();
+    EXPECT_THAT(player.peer().calls("createUser"), testing::IsEmpty());
+
+    typeName(" <b>风&云　");
+    confirm();
+    const localserver::Player created = server.player(userId);
+    EXPECT_EQ(created.name, "<b>风&云");
+    EXPECT_EQ(created.heroes.front()->heroId, 1074021);
+    EXPECT_EQ(created.guideStep, 2);
+    EXPECT_TRUE(player.sees("<b>风&云，欢迎来到忍者村！澜音")) << player.describe();
+    EXPECT_EQ(player.music(), "yh");
+}
+
+TEST_F(Creation, AFailureBringsTheFormBackWithTheNameAndTheReason) {
+    player.peer().fail("randNames");
+    reachNameForm();
+    player.choose("随机");
+    EXPECT_EQ(nameShown(), "");
+    typeName("小岚");
+
+    player.peer().fault("createUser", "E:名字已被使用");
+    confirm();
+    EXPECT_TRUE(player.sees("名字已被使用"));
+    for (const amf::Value& useless : {amf::Value(), amf::Value::map({{"userBase", 3}})}) {
+        player.peer().answer("createUser", useless);
+        confirm();
+        EXPECT_TRUE(player.sees("创建用户失败"));
+        EXPECT_EQ(nameShown(), "小岚");
+    }
+
+    player.peer().unscript("createUser");
+    confirm();
+    EXPECT_EQ(server.player(userId).heroes.front()->heroId, 1074011);
+    EXPECT_EQ(Pupil::guideStep(), 2);
+}
+
+} // namespace
+
+} // namespace kordane

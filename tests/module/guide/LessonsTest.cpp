@@ -1,0 +1,221 @@
+#include <gmock/gmock.h>
+
+#include "component/base/PopUp.h"
+#include "foundation/model/GlobalVars.h"
+#include "foundation/vos/model/UserBase.h"
+#include "module/dailylogin/views/DailyLoginPanel.h"
+#include "support/client/Pupil.h"
+
+namespace kordane {
+
+namespace {
+
+int stepAfter(int step) {
+    return step == 8 ? 0 : step + 1;
+}
+
+TEST(GuideJourney, LeadsANewPlayerThroughEveryStep) {
+    World world;
+    const int userId = world.server.addAccount();
+    Pupil player(world);
+    player.arrive();
+    player.skipStory();
+    player.tap(Pupil::THUMB);
+    player.tap(Pupil::THUMB);
+    player.settle();
+
+    // The back key is pressed before every move, and must change nothing.
+    bool greetedForTheDay = false;
+    player.followUntil([&] {
+        if (Pupil::guideStep() == 0) return true;
+        if (player.find<DailyLoginPanel>()) greetedForTheDay = true;
+        EXPECT_TRUE(!greetedForTheDay || Pupil::guideStep() == 8);
+        EXPECT_FALSE(player.sees("跳过这一步"));
+        player.backKey();
+        return false;
+    });
+
+    std::vector<int> saved;
+    for (const auto& call : player.peer().calls("saveGuideStep")) saved.push_back(call.args.at(0).toInt());
+    EXPECT_THAT(saved, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_THAT(world.server.calls(), testing::Each(testing::EndsWith(" ok")));
+    EXPECT_TRUE(greetedForTheDay);
+    EXPECT_FALSE(player.isGuided());
+    EXPECT_FALSE(GlobalVars::ins().isNewGuy);
+
+    localserver::Player books = world.server.player(userId);
+    EXPECT_EQ(books.guideStep, 0);
+    EXPECT_EQ(books.lineUp().size(), 7u);
+    EXPECT_EQ(books.gateWins, 1);
+    EXPECT_GT(books.heroes.front()->level, 1);
+    EXPECT_EQ(books.equips.front()->wearerId, books.heroAt(1)->id);
+    EXPECT_EQ(books.heroes.size(), 11u); // the starter, ten gifts and a recruit, less the one eaten
+}
+
+TEST(GuideJourney, SurvivesARestartAtTheStartAndInTheMiddleOfEveryStep) {
+    World world;
+    const int userId = world.server.addAccount();
+    Pupil(world).arrive();
+    for (const bool created : {false, true}) {
+        Pupil player(world);
+        player.peer().hold("saveGuideStep");
+        player.arrive();
+        player.skipStory();
+        player.tap(Pupil::THUMB);
+        if (created) player.tap(Pupil::THUMB);
+        player.settle();
+    }
+    {
+        Pupil player(world);
+        player.arrive();
+        EXPECT_THAT(player.peer().calls("createUser"), testing::IsEmpty());
+        EXPECT_TRUE(player.sees("焰绪已经决定")) << player.describe();
+    }
+
+    for (int step = 2; step <= 8; ++step) {
+        SCOPED_TRACE(step);
+        for (const bool finishes : {false, true}) {
+            Pupil player(world);
+            player.arrive();
+            ASSERT_EQ(Pupil::guideStep(), step);
+            // The middle: after the first call that changes the books, or on the last screen.
+            const auto halfDone = [&] {
+                return std::ranges::any_of(std::array{"saveEmbattle", "fightPveGateV2", "compoundHero", "equip",
+                                                      "selectedHerosAwardItem", "listPves"},
+                                           [&](const std::string& operation) {
+                                               return (operation != "listPves" || step == 8) &&
+                                                      !player.peer().calls(operation).empty();
+                                           });
+            };
+            if (finishes) {
+                player.followToStep(stepAfter(step));
+            } else {
+                player.peer().hold("saveGuideStep");
+                player.followUntil(halfDone);
+                player.settle();
+            }
+        }
+    }
+    EXPECT_EQ(world.server.player(userId).guideStep, 0);
+}
+
+/// A step, and the operation in it that is to fail.
+struct Mishap {
+    int step;
+    const char* operation;
+    size_t spared = 0; ///< calls that succeed first
+};
+
+class GuideMishap : public testing::TestWithParam<Mishap> {};
+
+TEST_P(GuideMishap, ThePlayerIsLedToTryAgain) {
+    const auto [step, operation, spared] = GetParam();
+    World world;
+    const int userId = world.server.addPlayerAtGuideStep(step);
+    Pupil player(world);
+    player.arrive();
+    const auto calls = [&] { return player.peer().calls(GetParam().operation).size(); };
+
+    player.followUntil([&] { return calls() == GetParam().spared; });
+    player.peer().fail(operation);
+    player.followUntil([&] { return calls() == GetParam().spared + 2; });
+    EXPECT_EQ(Pupil::guideStep(), step);
+
+    player.peer().unscript(operation);
+    player.followToStep(stepAfter(step));
+    EXPECT_GT(calls(), spared + 2);
+    if (step == 3) EXPECT_EQ(world.server.player(userId).lineUp().size(), 7u);
+    if (step == 8) EXPECT_FALSE(player.isGuided());
+}
+
+INSTANTIATE_TEST_SUITE_P(Guide, GuideMishap,
+                         testing::Values(Mishap{2, "saveEmbattle"}, Mishap{3, "saveEmbattle"},
+                                         Mishap{3, "saveEmbattle", 1}, Mishap{3, "saveEmbattle", 2},
+                                         Mishap{4, "fightPveGateV2"}, Mishap{5, "compoundHero"}, Mishap{6, "equip"},
+                                         Mishap{7, "selectedHerosAwardItem"}, Mishap{5, "saveGuideStep"},
+                                         Mishap{8, "saveGuideStep"}),
+                         [](const auto& each) {
+                             return each.param.operation + std::to_string(each.param.step) + "_" +
+                                    std::to_string(each.param.spared);
+                         });
+
+TEST(Guide, ALostFightLeadsBackToTheGate) {
+    World world;
+    world.server.addPlayerAtGuideStep(4);
+    Pupil player(world);
+    player.peer().alter("fightPveGateV2", [](amf::Value& record) { record.set("winside", 2).set("star", -1); });
+    player.arrive();
+    player.followUntil([&] { return player.sees("胜败乃忍家常事"); });
+
+    player.peer().unscript("fightPveGateV2");
+    player.followToStep(5);
+    EXPECT_EQ(player.peer().calls("fightPveGateV2").size(), 2u);
+}
+
+TEST(Guide, AResumedStepWhoseWorkIsDoneCanBeFinished) {
+    for (const int step : {2, 3, 5, 6, 7}) {
+        SCOPED_TRACE(step);
+        // The books are those of the next step, so the server undoes nothing of this one.
+        World world;
+        const int userId = world.server.addPlayerAtGuideStep(step + 1);
+        const localserver::Player done = world.server.player(userId);
+        Pupil player(world);
+        player.peer().alter("init", [&](amf::Value& answer) {
+            const auto user = answer["userBase"].record<UserBase>();
+            user->guideStep = step;
+            answer.set("userBase", user);
+            world.server.edit(userId, [&](localserver::Player& books) {
+                books = done;
+                books.guideStep = step;
+                if (step == 2 || step == 5)
+                    std::erase_if(books.heroes, [](const auto& hero) { return hero->position == 0; });
+            });
+        });
+        player.arrive();
+        player.followToStep(step + 1);
+        for (const char* repeated : {"compoundHero", "equip"})
+            EXPECT_THAT(player.peer().calls(repeated), testing::IsEmpty());
+    }
+}
+
+TEST(Guide, ALessonThatLeadsNowhereCanBeSkipped) {
+    for (const auto& [step, operation] :
+         {std::pair{4, "listPves"}, {4, "getFriendRecommendation"}, {6, "listEquips"}, {7, "listSelectedHerosMapV2"}}) {
+        SCOPED_TRACE(operation);
+        World world;
+        world.server.addPlayerAtGuideStep(step);
+        Pupil player(world);
+        player.peer().fail(operation);
+        player.arrive();
+        player.followUntil([&] { return player.sees("跳过这一步"); });
+
+        player.choose("跳过这一步");
+        EXPECT_EQ(Pupil::guideStep(), step + 1);
+        EXPECT_EQ(Pupil::screen(), "sHome");
+        EXPECT_FALSE(player.find<PopUp>());
+    }
+}
+
+TEST(Guide, AnAnswerThatStartsNoStepFreesTheScreen) {
+    for (const int answered : {3, 0, 9}) {
+        SCOPED_TRACE(answered);
+        World world;
+        world.server.addPlayerAtGuideStep(3);
+        Pupil player(world);
+        player.peer().answer("saveGuideStep", amf::Value::map());
+        player.arrive();
+        player.followUntil([&] { return player.sees("轻触重试"); });
+
+        UserBase user;
+        user.guideStep = answered;
+        player.peer().answer("saveGuideStep", amf::Value::map({{"user", user}}));
+        player.obey();
+        player.settle();
+        EXPECT_EQ(Pupil::guideStep(), answered);
+        EXPECT_FALSE(player.isGuided());
+    }
+}
+
+} // namespace
+
+} // namespace kordane

@@ -1,0 +1,90 @@
+#include "support/client/Pupil.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "component/hint/GuideNPC.h"
+#include "component/hint/MaskSprite.h"
+#include "foundation/model/GameModel.h"
+#include "module/dailylogin/views/DailyLoginPanel.h"
+
+namespace kordane {
+
+void Pupil::arrive() {
+    logIn();
+    enterGame();
+}
+
+void Pupil::skipStory() {
+    skip(12s);
+    ASSERT_TRUE(waitUntil([this] { return sees("跳过"); }, 15s));
+    tap(SKIP_ZONE);
+    wait(1.1s);
+    tap(THUMB);
+    settle();
+}
+
+bool Pupil::awaitHint() {
+    for (int waited = 0; waited < 400; ++waited) {
+        const bool guided = isGuided() && !seesLoading();
+        wait(guided ? 1s : 0.5s);
+        if (guided && isGuided()) return true;
+        if (guideStep() == 0 && !isGuided()) break;
+    }
+    return false;
+}
+
+void Pupil::obey() {
+    if (find<DailyLoginPanel>()) return closePopUps();
+    if (fingertip()) return dragLikeTheHand();
+    tap(hole().value_or(Rect{0, 0, 640, 960}).centre());
+}
+
+void Pupil::followUntil(const std::function<bool()>& reached) {
+    for (int left = 80; !reached(); --left) {
+        const bool hinted = awaitHint();
+        if (reached()) return;
+        ASSERT_TRUE(hinted && left > 0) << "stuck at step " << guideStep() << ": " << describe();
+        obey();
+        step(3);
+    }
+}
+
+void Pupil::followToStep(int wanted) {
+    followUntil([wanted] { return guideStep() == wanted; });
+}
+
+std::optional<Rect> Pupil::hole() const {
+    const auto mask = find<MaskSprite>();
+    return mask ? std::optional(mask->hole()) : std::nullopt;
+}
+
+bool Pupil::isGuided() const {
+    return hole() || find<GuideNPC>();
+}
+
+int Pupil::guideStep() {
+    return GameModel::ins().guideStep();
+}
+
+std::optional<Point> Pupil::fingertip() const {
+    for (const Sight& sight : pictureSights()) {
+        if (sight.what == "guideHand") return Point{sight.area.x + 22, sight.area.y + 14};
+    }
+    return std::nullopt;
+}
+
+void Pupil::dragLikeTheHand() {
+    // Where the hand jumps back, it shows both ends of its way.
+    Point before = fingertip().value();
+    for (int frame = 0; frame < 120; ++frame) {
+        step();
+        const Point now = fingertip().value();
+        if (std::abs(now.x - before.x) > 100) return drag(now, before);
+        before = now;
+    }
+    FAIL() << "the hand does not move";
+}
+
+} // namespace kordane
