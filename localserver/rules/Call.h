@@ -55,6 +55,8 @@ public:
 
     /// The caller; refuses the call when there is none.
     Player& player();
+    /// True for an account that has no player yet. The client asks for its lists all the same, and they are empty.
+    bool isNewcomer() { return !find(userId) && database.hasAccount(userId); }
     /// Any player, also one of the computer's; null for an unknown id.
     Player* find(int id);
     /// Refuses the call when the id is unknown.

@@ -51,7 +51,13 @@ Value getFriendRequest(Call& call) {
     return friendsAnswer(views);
 }
 
+Value getFriends(Call& call) {
+    if (call.isNewcomer()) return Value::array();
+    return profiles(call, call.player().friends);
+}
+
 Value getFriendRecommendation(Call& call) {
+    if (call.isNewcomer()) return friendsAnswer({});
     const Player& player = call.player();
     const bool asPartners = call.integer(0) != 0;
     std::vector<int> ids = robotsNear(call.tables, player.level, ROBOTS_CONSIDERED + player.friends.size());
@@ -112,7 +118,7 @@ Value deleteFriend(Call& call) {
 } // namespace
 
 Operations friendOperations() {
-    return {{"getFriends", [](Call& call) { return Value(profiles(call, call.player().friends)); }},
+    return {{"getFriends", getFriends},
             {"getFriendRequestCount", [](Call& call) { return Value(call.player().friendRequests.size()); }},
             {"getFriendRequest", getFriendRequest},
             {"getFriendRecommendation", getFriendRecommendation},

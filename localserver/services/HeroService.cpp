@@ -13,6 +13,7 @@ constexpr int ALL_STARS = -1;
 constexpr size_t MAX_MATERIALS = 20;
 
 Value listUserHeros(Call& call) {
+    if (call.isNewcomer()) return Value::array();
     RefList<UserHero> heroes = userHeroes(call.tables, call.player(), call.player().heroes);
     if (const int star = call.integer(0); star != ALL_STARS) {
         std::erase_if(heroes, [&](const auto& hero) { return hero->star != star; });
@@ -26,6 +27,7 @@ Value listUserHerosUsed(Call& call) {
 }
 
 Value listUserSoul(Call& call) {
+    if (call.isNewcomer()) return Value::array();
     RefList<UserSoul> stacks;
     for (const int itemId : call.player().souls.keys()) stacks.push_back(userSoul(call.tables, call.player(), itemId));
     return stacks;

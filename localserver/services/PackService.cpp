@@ -6,6 +6,7 @@ namespace kordane::localserver {
 namespace {
 
 Value listUserPacks(Call& call) {
+    if (call.isNewcomer()) return Value::array();
     RefList<UserPack> packs;
     for (const int itemId : call.player().storage.keys()) packs.push_back(userPack(call.tables, call.player(), itemId));
     return packs;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "component/base/PopUp.h"
+#include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
 #include "foundation/vos/model/UserBase.h"
 #include "module/dailylogin/views/DailyLoginPanel.h"
@@ -16,9 +17,9 @@ int stepAfter(int step) {
 
 TEST(GuideJourney, LeadsANewPlayerThroughEveryStep) {
     World world;
-    const int userId = world.server.addAccount();
     Pupil player(world);
-    player.arrive();
+    player.tap(Pupil::THUMB); // quick enter
+    player.enterGame();
     player.skipStory();
     player.tap(Pupil::THUMB);
     player.tap(Pupil::THUMB);
@@ -43,7 +44,7 @@ TEST(GuideJourney, LeadsANewPlayerThroughEveryStep) {
     EXPECT_FALSE(player.isGuided());
     EXPECT_FALSE(GlobalVars::ins().isNewGuy);
 
-    localserver::Player books = world.server.player(userId);
+    localserver::Player books = world.server.player(toInt(GameModel::ins().userBase()->userId));
     EXPECT_EQ(books.guideStep, 0);
     EXPECT_EQ(books.lineUp().size(), 7u);
     EXPECT_EQ(books.gateWins, 1);

@@ -8,6 +8,7 @@
 #include "component/hint/MaskSprite.h"
 #include "foundation/model/GameModel.h"
 #include "module/dailylogin/views/DailyLoginPanel.h"
+#include "platform/tween/Clip.h"
 
 namespace kordane {
 
@@ -17,7 +18,6 @@ void Pupil::arrive() {
 }
 
 void Pupil::skipStory() {
-    skip(12s);
     ASSERT_TRUE(waitUntil([this] { return sees("跳过"); }, 15s));
     tap(SKIP_ZONE);
     wait(1.1s);
@@ -27,7 +27,7 @@ void Pupil::skipStory() {
 
 bool Pupil::awaitHint() {
     for (int waited = 0; waited < 400; ++waited) {
-        const bool guided = isGuided() && !seesLoading();
+        const bool guided = isGuided() && !seesLoading() && !find<Clip>();
         wait(guided ? 1s : 0.5s);
         if (guided && isGuided()) return true;
         if (guideStep() == 0 && !isGuided()) break;

@@ -110,8 +110,8 @@ void BaseAction::watchForDeadEnd(const Rect& hole) {
 }
 
 void BaseAction::offerSkip() {
-    const auto button = marks().addAt<YellowButton>({430, 44}, GUtil::text("guideSkip"));
-    button->setWidth(196);
+    const auto button = marks().addAt<YellowButton>({222, 2}, GUtil::text("guideSkip"));
+    button->setSize(196, 52);
     listen(*button, Button::TRIGGERED, [this] {
         show({});
         saveStep();

@@ -14,8 +14,9 @@ GetRandNamesCmd::GetRandNamesCmd() {
     GuideDelegate(*this).randNames();
 }
 
-void GetRandNamesCmd::result(amf::Value names) {
-    GameModel::ins().randNames = names.texts();
+void GetRandNamesCmd::result(std::vector<std::string> names) {
+    if (names.empty()) return emptyResult();
+    GameModel::ins().randNames = std::move(names);
 }
 
 void GetRandNamesCmd::emptyResult() {

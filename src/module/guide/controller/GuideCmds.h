@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/service/Command.h"
 #include "foundation/vos/model/UserBase.h"
@@ -8,12 +9,12 @@
 namespace kordane {
 
 /// Fetches the suggestions of the name form.
-class GetRandNamesCmd : public Command<amf::Value> {
+class GetRandNamesCmd : public Command<std::vector<std::string>> {
 public:
     GetRandNamesCmd();
 
 private:
-    void result(amf::Value names) override;
+    void result(std::vector<std::string> names) override;
     void emptyResult() override;
 };
 

@@ -25,7 +25,7 @@ private:
     void addDescription();
     void choose(size_t index);
 
-    std::array<Stand, STARTERS.size()> _stands{{{{320, 330}, 1}, {{104, 396}, 0.54}, {{536, 396}, 0.54}}};
+    std::array<Stand, STARTERS.size()> _stands{{{{320, 330}, 0.88}, {{88, 410}, 0.5}, {{552, 410}, 0.5}}};
     Ref<Node> _stageFloor;
     RefList<Node> _figures;
     Ref<Node> _selectedFrame;

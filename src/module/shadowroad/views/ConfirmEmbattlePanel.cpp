@@ -16,7 +16,8 @@
 
 namespace kordane {
 
-ConfirmEmbattlePanel::ConfirmEmbattlePanel() : _frame(addAt<EmbattleFrame>({23, 145}, false)) {
+ConfirmEmbattlePanel::ConfirmEmbattlePanel() : _frame(addAt<EmbattleFrame>({44, 160}, false)) {
+    _frame->setScale(0.93); // so that its left half fits the guide's hole
     setSize(624, 816);
     setTitle("confirmEmbetl");
     addChild(TextfieldFactory::createDescT(GUtil::text("embattleDesc1"), 586, 50, 26), {28, 74});

@@ -24,10 +24,10 @@ struct Shard {
 
 constexpr std::array<Shard, 5> SHARDS{{
     {"story-shard-thunder", "figure_lion", {320, 200}},
-    {"story-shard-fire", "figure_crow", {522, 372}},
+    {"story-shard-fire", "figure_crow", {504, 380}},
     {"story-shard-earth", "figure_ogre", {452, 640}},
     {"story-shard-wind", "figure_tiger", {188, 640}},
-    {"story-shard-water", "figure_serpent", {118, 372}},
+    {"story-shard-water", "figure_serpent", {136, 380}},
 }};
 
 /// A layer grows as the camera moves in: the nearer, the faster.
@@ -104,8 +104,8 @@ void sealing(StoryScene& scene) {
 
     scene.put("story-sky-burning", MIDDLE, 1.1);
     scene.put("story-sky-night", MIDDLE, 1.1).key(Prop::Alpha, {{SEALED - 2, 0}, {SEALED, 1}});
-    scene.put("story-peaks-burning", {320, 600}, 1.1);
-    scene.put("story-peaks-night", {320, 600}, 1.1).key(Prop::Alpha, {{SEALED - 2, 0}, {SEALED, 1}});
+    scene.put("story-peaks-burning", {320, 670}, 1.1);
+    scene.put("story-peaks-night", {320, 670}, 1.1).key(Prop::Alpha, {{SEALED - 2, 0}, {SEALED, 1}});
     scene.put("story-demon", SEAL)
         .key(Prop::Scale, {{1, 1.1}, {70, 1.15}, {SEALED, 0, Ease::BackIn}})
         .key(Prop::Rotation, {{70, 0}, {SEALED, 3, Ease::QuadIn}});
@@ -181,9 +181,7 @@ void heirs(StoryScene& scene) {
         banner->addAt<TextField>({-side * 150 - 130, -72}, 260, 96, starter.name, titleStyle(80, 0xFFF4DA));
         banner->addAt<TextField>({-side * 150 - 130, 26}, 260, 44, starter.role, outlinedStyle(30));
 
-        const auto window = banner->add();
-        window->clipRect = Rect{-420, -180, 840, 282};
-        scene.track(window->addAt<ClipPicture>({0, 22}, starter.figure, 0.84))
+        scene.track(banner->addAt<ClipPicture>({0, -24}, starter.figure, 0.68))
             .key(Prop::X,
                  {{arrives, side * 420}, {arrives + 18, side * 150, Ease::CubicOut}, {scene.length, side * 116}});
         scene.put(banner).key(Prop::X, {{arrives, 320 + side * 780}, {arrives + 12, 320, Ease::CubicOut}});

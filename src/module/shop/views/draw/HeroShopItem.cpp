@@ -7,10 +7,12 @@
 #include "component/assets/TextfieldFactory.h"
 #include "component/base/Buttons.h"
 #include "foundation/manager/TimerManager.h"
+#include "foundation/model/GameModel.h"
 #include "foundation/utils/AccountUtil.h"
 #include "foundation/utils/GUtil.h"
 #include "module/shop/controller/BuyHeroCmd.h"
 #include "module/shop/model/ShopPrices.h"
+#include "module/shop/views/draw/GotHeroPanel.h"
 #include "platform/core/Timers.h"
 
 namespace kordane {
@@ -43,6 +45,10 @@ HeroShopItem::HeroShopItem(size_t index) : Box(174, 409), _index(static_cast<int
     _priceT = _priceLine->addAt<Label>({42, 0}, "", rowStyle(26));
 
     listen(*addAt<YellowButton>({18, 333}, GUtil::text("chose")), Button::TRIGGERED, [this] { buy(); });
+    // The guide lights up the whole slot, so all of it answers.
+    listen(*this, TAP, [this] {
+        if (GameModel::ins().guideStep() == GotHeroPanel::GUIDE_STEP) buy();
+    });
 }
 
 void HeroShopItem::renderData(const Ref<UserPveGate>& slot) {
