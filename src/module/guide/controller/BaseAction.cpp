@@ -94,7 +94,8 @@ void BaseAction::saveStep() {
 }
 
 void BaseAction::offerRetry(const Continuation& retry) {
-    show({.hole = GuideMaskManager::NO_HOLE, .speech = say(600, "guideRetry")});
+    show({.hole = GuideMaskManager::NO_HOLE,
+          .speech = {{600, "哎呀，消息没能送到岚冠府。别担心，我们再试一次。<br><br>轻触重试"}}});
     awaitTap([this, retry] {
         show({});
         retry();
@@ -110,7 +111,7 @@ void BaseAction::watchForDeadEnd(const Rect& hole) {
 }
 
 void BaseAction::offerSkip() {
-    const auto button = marks().addAt<YellowButton>({222, 2}, GUtil::text("guideSkip"));
+    const auto button = marks().addAt<YellowButton>({222, 2}, "跳过这一步");
     button->setSize(196, 52);
     listen(*button, Button::TRIGGERED, [this] {
         show({});

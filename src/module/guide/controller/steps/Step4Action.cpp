@@ -62,7 +62,9 @@ void Step4Action::pointAtResult() {
     if (FightDataCenter::ins().fightData["winside"].toInt() == 1)
         return show({.hole = Rect{370, 816, 139, 62}, .arrow = {{{369, 845}, Right}}});
 
-    show({.hole = Rect{370, 784, 139, 62}, .arrow = {{{369, 813}, Right}}, .speech = say(470, "guideLost")});
+    show({.hole = Rect{370, 784, 139, 62},
+          .arrow = {{{369, 813}, Right}},
+          .speech = {{470, "胜败乃忍家常事。回到关卡，再挑战一次吧！"}}});
     awaitScreen(ScreenConst::SCREEN_HERO_ROAD, [this] { pointAtGate(); });
 }
 
