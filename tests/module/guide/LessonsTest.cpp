@@ -1,10 +1,14 @@
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "component/base/PopUp.h"
+#include "component/hint/MaskSprite.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
 #include "foundation/vos/model/UserBase.h"
 #include "module/dailylogin/views/DailyLoginPanel.h"
+#include "platform/display/Stage.h"
 #include "support/client/Pupil.h"
 
 namespace kordane {
@@ -98,6 +102,31 @@ TEST(GuideJourney, SurvivesARestartAtTheStartAndInTheMiddleOfEveryStep) {
         }
     }
     EXPECT_EQ(world.server.player(userId).guideStep, 0);
+}
+
+TEST(GuideJourney, ARestlessFingerStillReachesTheEnd) {
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        World world;
+        world.server.addPlayerAtGuideStep(2);
+        Pupil player(world);
+        player.arrive();
+        std::mt19937 dice(seed);
+        const auto within = [&](const Rect& area) {
+            return Point{area.x + area.width * (dice() % 100) / 100, area.y + area.height * (dice() % 100) / 100};
+        };
+        // It drums on the hole while screens slide and popups swell, and on everything that no mask covers.
+        for (int touch = 0; touch < 5000 && Pupil::guideStep() > 0 && Pupil::guideStep() < 8; ++touch) {
+            const auto mask = player.find<MaskSprite>();
+            const bool masked = mask && mask->contains(*Stage::game().hitTest({0.5, 959}));
+            const Rect area = masked ? mask->hole() : Rect{0, 0, 640, 960};
+            if (player.sees("跳过这一步") && dice() % 20 == 0) player.tapText("跳过这一步");
+            dice() % 5 == 0 ? player.drag(within(area), within(area)) : player.tap(within(area));
+            player.step(static_cast<int>(dice() % 12));
+        }
+        ASSERT_EQ(Pupil::guideStep(), 8) << player.describe();
+        player.followToStep(0);
+    }
 }
 
 /// A step, and the operation in it that is to fail.
