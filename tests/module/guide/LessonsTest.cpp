@@ -223,6 +223,10 @@ TEST(Guide, ALessonThatLeadsNowhereCanBeSkipped) {
         EXPECT_EQ(Pupil::guideStep(), step + 1);
         EXPECT_EQ(Pupil::screen(), "sHome");
         EXPECT_FALSE(player.find<PopUp>());
+
+        player.peer().unscript(operation);
+        player.followToStep(0);
+        EXPECT_TRUE(player.sees("村口小径")) << "the campaign has loaded after all";
     }
 }
 

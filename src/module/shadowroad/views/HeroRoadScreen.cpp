@@ -45,7 +45,10 @@ HeroRoadScreen::HeroRoadScreen()
     listen(*_gates, PveInfoItem::OPEN, [this](PveInfoItem* row) { checkPrice(*row); });
     listen(EventBus::ins(), GameEvent::HEROROAD_DATA_CHANGED, [this] { showChapters(); });
     listen(EventBus::ins(), GameEvent::SHOW_NEW_PVE_OPEN, [this] { revealChapter(); });
-    send<GetPvesListCmd>(PveTypeConst::PVE_SHADOWROAD);
+    // The screen is kept, so a load that has failed is tried again on the next visit.
+    listen(*this, ADDED_TO_STAGE, [this] {
+        if (_chapters.empty()) send<GetPvesListCmd>(PveTypeConst::PVE_SHADOWROAD);
+    });
 }
 
 void HeroRoadScreen::closeHandler() {
