@@ -161,6 +161,25 @@ TEST_F(Play, GrowthCostsWhatTheClientBooks) {
     EXPECT_EQ(before.repute - state().repute, reborn["hero"]["copyRepute"].toInt());
 }
 
+TEST_F(Play, ASalePaysThePriceAndHalfOfTheStrengthening) {
+    me = server.addDemoPlayer();
+    const Player before = state();
+    RefList<OwnedEquip> spare = before.equips;
+    std::erase_if(spare, [](const auto& piece) { return piece->wearerId != 0 || piece->level != 1; });
+    ASSERT_GE(spare.size(), 2U);
+    const auto priceOf = [&](size_t index) { return server.tables().items.at(spare[index]->equipId)->price; };
+
+    ASSERT_EQ(ask("equipClient.strenEquip", {spare[1]->id})["level"].toInt(), 2);
+    const int spent = before.gold - state().gold;
+    const Value ids = Value::array({numberText(spare[0]->id), numberText(spare[1]->id)});
+    const Value user = ask("equipClient.sellEquip", {ids});
+
+    EXPECT_EQ(state().gold, before.gold - spent + priceOf(0) + priceOf(1) + spent / 2);
+    EXPECT_EQ(user["goldMoney"].toInt(), state().gold);
+    EXPECT_EQ(state().equips.size(), before.equips.size() - 2);
+    EXPECT_TRUE(refuses("equipClient.sellEquip", {ids})) << "nothing is sold twice";
+}
+
 TEST_F(Play, ANewcomerTakesOverTheEquipmentEvenAfterASwap) {
     me = server.addDemoPlayer();
     for (const int newPosition : {1, 3}) {

@@ -50,7 +50,8 @@ private:
     /// An entry of a table of instances.
     struct Slot {
         Value value;
-        int height = 0; ///< the levels of containers that it consists of
+        size_t weight = 0; ///< what it unfolds to
+        int height = 0;    ///< the levels of containers that it consists of
         bool open = false;
     };
     using Slots = std::vector<Slot>;
@@ -115,24 +116,25 @@ private:
     Value container(Slots& slots, Value value, Fill fill) {
         spend(INSTANCE_BYTES);
         const size_t index = slots.size();
-        slots.push_back({value, 0, true});
+        slots.push_back({.value = value, .open = true});
+        const size_t budgetBefore = _budget;
         const int deepestOutside = std::exchange(_deepest, 0);
         reach(++_depth);
         fill(value);
         --_depth;
-        slots[index] = {value, _deepest - _depth, false};
+        slots[index] = {value, budgetBefore - _budget, _deepest - _depth, false};
         reach(deepestOutside);
         return value;
     }
 
     Value leaf(Value value) {
         spend(INSTANCE_BYTES);
-        _slots.push_back({value});
+        _slots.push_back({value, value.content().size()});
         return value;
     }
 
     /// Only finished instances are held strongly, so nothing can keep itself alive; and they count with their whole
-    /// height, so no chain of references is deeper than a destructor can walk.
+    /// height and weight, so no web of references is deeper than a destructor, or larger than a reader, can walk.
     Value reference(const Slots& slots, size_t index) {
         if (index >= slots.size()) throw Error("a reference to an unknown instance");
         const Slot& slot = slots[index];
@@ -141,6 +143,7 @@ private:
             return Value::cycleTo(slot.value);
         }
         reach(_depth + slot.height);
+        spend(slot.weight);
         return slot.value;
     }
 
@@ -157,10 +160,7 @@ private:
 
     void setField(const Value& record, const Field* field, const Value& value) {
         if (!field) return;
-        spend(value.content().size() + value.size() * sizeof(Value));
-        if (field->copiesTexts) {
-            for (const Value& item : value.items()) spend(item.content().size() + INSTANCE_BYTES);
-        }
+        spend(value.size() * (field->copiesTexts ? INSTANCE_BYTES : sizeof(Value)));
         field->set(record.instance(), value);
     }
 
@@ -262,7 +262,11 @@ private:
                 return _in.f64();
             case Amf3::Text: {
                 Text& text = amf3Text();
-                if (text.value.isNull()) text.value = textValue(text.content);
+                if (text.value.isNull()) {
+                    text.value = textValue(text.content);
+                } else {
+                    spend(text.content.size());
+                }
                 return text.value;
             }
             default:

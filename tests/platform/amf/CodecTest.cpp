@@ -122,9 +122,22 @@ TEST(Codec, RefusesWhatWouldExhaustMemoryOrTheStack) {
     EXPECT_THROW(amf::decodeValue(amf::encodeValue(chain)), amf::Error);
     const std::string amplifying = amf::encodeValue(copies);
     EXPECT_THROW(amf::decodeValue(amplifying, VosMap::ins()), amf::Error);
-    EXPECT_NO_THROW(amf::decodeValue(amf::encodeValue(echoes), VosMap::ins()));
+    EXPECT_NO_THROW(amf::decodeValue(amf::encodeValue(std::vector(100, echoes.front())), VosMap::ins()));
     EXPECT_THROW(amf::decodeValue(fromHex("0688808003") + std::string(amf::MAX_BYTES + 1, 'x')), amf::Error);
     EXPECT_THROW(amf::encodeValue(chain.back()), amf::Error);
+}
+
+TEST(Codec, RefusesSmallDataThatItsReaderWouldUnfoldWithoutEnd) {
+    const auto action = std::make_shared<Action>();
+    const auto round = std::make_shared<Round>(Round{.actions = RefList<Action>(20'000, action)});
+    const std::pair<const char*, Value> answers[] = {
+        {"one name, again and again", std::vector(200, Value(std::string(1 << 20, '1')))},
+        {"one round of one action, again and again", RefList<Round>(20'000, round)},
+    };
+    for (const auto& [what, answer] : answers) {
+        const std::string bytes = amf::encodeValue(answer);
+        EXPECT_THROW(amf::decodeValue(bytes, VosMap::ins()), amf::LimitError) << what;
+    }
 }
 
 TEST(Codec, ReadsVectorsAndDictionariesAsListsAndMaps) {
