@@ -11,15 +11,14 @@
 #include "localserver/rules/NewPlayers.h"
 #include "platform/core/Installation.h"
 
-using namespace kordane::localserver;
+using namespace kordane::localserver; // NOLINT(google-build-using-namespace): main cannot stand inside it
 
 namespace {
 
 constexpr int DEFAULT_PORT = 8787;
 
 int64_t systemTimeMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
 }
 
 int64_t systemUtcOffsetMs() {

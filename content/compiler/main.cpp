@@ -7,7 +7,7 @@
 #include "foundation/vos/Records.h"
 #include "platform/amf/Codec.h"
 
-using namespace kordane;
+using namespace kordane; // NOLINT(google-build-using-namespace): main cannot stand inside it
 
 namespace {
 

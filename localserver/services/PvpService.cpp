@@ -148,6 +148,7 @@ Value acquirePvpRankBoxAward(Call& call) {
     require(std::exchange(player.arenaBoxPeriod, periodOf(call)) != periodOf(call), "本期宝箱已经领过了");
 
     std::vector<int> weights;
+    weights.reserve(entries.size());
     for (const Drop& entry : entries) weights.push_back(entry.percent);
     const Drop& won = entries.at(call.dice().weighted(weights));
     player.arenaBox = std::to_string(won.itemId) + ":" + std::to_string(won.count) + ":100";

@@ -19,6 +19,7 @@ constexpr const char* SCHEMA[] = {
 
 std::vector<int> toInts(const std::vector<std::string>& cells) {
     std::vector<int> numbers;
+    numbers.reserve(cells.size());
     for (const std::string& cell : cells) numbers.push_back(std::stoi(cell));
     return numbers;
 }

@@ -24,7 +24,7 @@ protected:
     /// The row's one button, at the lower right.
     template <class Kind>
     Ref<Kind> addActionButton(const std::string& label = "") {
-        const auto button = this->template addAt<Kind>({433, 72}, label);
+        auto button = this->template addAt<Kind>({433, 72}, label);
         button->setSize(140, 60);
         return button;
     }

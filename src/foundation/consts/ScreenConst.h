@@ -23,7 +23,7 @@ struct ScreenConst {
     static constexpr std::string_view SCREEN_HERO_DETAIL = "sHeroDetail";
     static constexpr std::string_view SCREEN_TEST = "sTest";
 
-    static constexpr std::string_view BACK = ""; ///< in place of an id: the screen before
+    static constexpr std::string_view BACK{}; ///< in place of an id: the screen before
 
     static ScreenConst& ins() { return Scope::get<ScreenConst>(); }
 

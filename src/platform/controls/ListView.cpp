@@ -44,7 +44,8 @@ void ListView::scrolled() {
         end = std::min(_count, static_cast<int>(std::ceil((start + viewLength()) / lineStride())) * rowsPerLine());
     }
 
-    for (auto each = _shown.rbegin(); each != _shown.rend(); ++each) {
+    // Last first, so that rows which are filled anew at once get their old places back.
+    for (auto each = _shown.rbegin(); each != _shown.rend(); ++each) { // NOLINT(modernize-loop-convert)
         if (each->first >= first && each->first < end) continue;
         each->second->removeFromParent();
         _spare.push_back(std::move(each->second));

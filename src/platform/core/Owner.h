@@ -53,9 +53,7 @@ private:
     static void deliver(Handler& handler, Event& event) {
         if constexpr (std::is_invocable_v<Handler&>) {
             handler();
-        } else if constexpr (std::is_void_v<Value>) {
-            handler(event);
-        } else if constexpr (std::is_invocable_v<Handler&, const Value&>) {
+        } else if constexpr (std::is_invocable_v<Handler&, std::add_lvalue_reference_t<const Value>>) {
             handler(*static_cast<const Value*>(event.data()));
         } else if constexpr (std::is_invocable_v<Handler&, Event&>) {
             handler(event);

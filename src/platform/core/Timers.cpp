@@ -26,7 +26,8 @@ Handle Timers::add(Owner& owner, std::chrono::milliseconds interval, std::functi
 void Timers::fireDue() {
     std::erase_if(_timers, [](const auto& timer) { return !timer->active(); });
     const int64_t now = Clock::ins().uptimeMs();
-    for (size_t i = 0, count = _timers.size(); i < count; ++i) {
+    // By index, since a tick may add timers.
+    for (size_t i = 0, count = _timers.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         Timer& timer = *_timers[i];
         if (!timer.active() || now < timer.dueMs) continue;
         timer.dueMs += ((now - timer.dueMs) / timer.intervalMs + 1) * timer.intervalMs;

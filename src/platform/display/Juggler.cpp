@@ -50,7 +50,8 @@ Handle Juggler::add(Owner& owner, const std::shared_ptr<Animation>& animation) {
 }
 
 void Juggler::advance(Seconds passed) {
-    for (size_t i = 0, count = _animations.size(); i < count; ++i) {
+    // By index, since an animation may add others.
+    for (size_t i = 0, count = _animations.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         Animation& animation = *_animations[i];
         if (animation.active() && !animation.paused) animation.advance(passed);
     }

@@ -20,7 +20,7 @@ void FightScene::clearScene() {
 
 Ref<RoleCard> FightScene::createCard(const FightRole& role) {
     RefList<RoleCard>& pool = FightDataCenter::ins().cardPool;
-    const auto card = addChild(pool.empty() ? make<RoleCard>() : pool.back());
+    auto card = addChild(pool.empty() ? make<RoleCard>() : pool.back());
     if (!pool.empty()) pool.pop_back();
     card->initCard(role);
     return card;

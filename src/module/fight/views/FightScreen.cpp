@@ -13,6 +13,7 @@
 #include "module/fight/views/EffectMovieManager.h"
 #include "module/fight/views/FightGuideTrigger.h"
 #include "module/fight/views/FightView.h"
+#include "platform/display/Stage.h"
 
 namespace kordane {
 

@@ -1,5 +1,6 @@
 #include "module/more/views/UserRelateInfoPanel.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -23,8 +24,8 @@ std::string elementText(int element) {
 } // namespace
 
 int winRate(int wins, int fights) {
-    return fights > 0 ? toInt(static_cast<Number>(int64_t{wins} * 100 / fights))
-                      : 0; // NOLINT(bugprone-integer-division)
+    if (fights <= 0) return 0;
+    return static_cast<int>(std::clamp<int64_t>(int64_t{wins} * 100 / fights, 0, 100));
 }
 
 UserRelateInfoPanel::UserRelateInfoPanel() {

@@ -2,6 +2,7 @@
 
 #include "component/base/GameScreen.h"
 #include "foundation/vos/dic/Pve.h"
+#include "platform/controls/List.h"
 #include "platform/controls/ScreenNavigator.h"
 
 namespace kordane {

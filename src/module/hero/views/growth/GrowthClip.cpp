@@ -46,7 +46,7 @@ void GrowthClip::whenOver(Callback<> over) {
 }
 
 Ref<Image> GrowthClip::addPicture(const std::string& pictureName) {
-    const auto picture = _scene->add<Image>(PictureLoader::ins().loadNow("assets/clips/" + pictureName + ".png"));
+    auto picture = _scene->add<Image>(PictureLoader::ins().loadNow("assets/clips/" + pictureName + ".png"));
     picture->centrePivot();
     return picture;
 }

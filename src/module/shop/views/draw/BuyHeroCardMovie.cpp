@@ -72,7 +72,7 @@ BuyHeroCardMovie::BuyHeroCardMovie(const amf::Value& won) : Clip(LAST_FRAME) {
 }
 
 Ref<Image> BuyHeroCardMovie::addSprite(Node& parent, const std::string& picture, Point centre, Color tint) {
-    const auto sprite = parent.addAt<Image>(centre, PictureLoader::ins().loadNow("assets/clips/" + picture + ".png"));
+    auto sprite = parent.addAt<Image>(centre, PictureLoader::ins().loadNow("assets/clips/" + picture + ".png"));
     sprite->centrePivot();
     sprite->tint = tint;
     return sprite;

@@ -9,6 +9,7 @@
 #include "module/shadowroad/controller/PveCmds.h"
 #include "module/trials/views/TrialFrame.h"
 #include "module/trials/views/elite/ElitePveItem.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/text/TextField.h"
 
