@@ -67,9 +67,13 @@ TEST(Entry, WhateverFailsTheTipShowsAndTheEnterButtonWorksAgain) {
         EXPECT_FALSE(player.seesLoading());
         player.peer().unscript(operation);
     }
-    player.peer().answer("init", amf::Value::map({{"dic", 1}}));
-    player.enterGame();
-    EXPECT_TRUE(player.sees("service error"));
+    for (const char* needed : {"serverTime", "userBase"}) {
+        player.wait(3s);
+        player.peer().alter(
+            "init", [needed](amf::Value& answer) { answer.set(needed, nullptr).set("newGuideHeros", nullptr); });
+        player.enterGame();
+        EXPECT_TRUE(player.sees("service error")) << needed;
+    }
 
     player.peer().unscript("init");
     player.enterGame();

@@ -68,8 +68,11 @@ private:
 
     /// Where something would probably happen: a hint's hole, or a button, row or picture that a finger can reach.
     Point promisingPoint() {
-        if (const auto mask = find<MaskSprite>(); mask && mask->hole().height > 1 && below(4) != 0)
-            return mask->hole().centre();
+        if (const auto mask = find<MaskSprite>(); mask && mask->hole().height > 1 && below(4) != 0) {
+            const Rect& hole = mask->hole();
+            const Point share = anyPoint();
+            return {hole.x + hole.width * share.x / 640, hole.y + hole.height * share.y / 960};
+        }
 
         std::vector<Point> controls;
         std::vector<Point> others;

@@ -1,6 +1,8 @@
 #include "module/main/controller/GetInitDataResponder.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "foundation/manager/DicManager.h"
 #include "foundation/manager/TimerManager.h"
@@ -19,6 +21,16 @@
 #include "platform/core/Log.h"
 
 namespace kordane {
+namespace {
+
+/// A player, or the starters to make one with. Without either the name form could never succeed.
+bool offersAWayIn(const amf::Value& answer) {
+    const std::vector<Number> starters = answer["newGuideHeros"].numbers();
+    const auto known = [](Number heroId) { return DicManager::ins().getHero(heroId) != nullptr; };
+    return answer["userBase"].record<UserBase>() || (!starters.empty() && std::ranges::all_of(starters, known));
+}
+
+} // namespace
 
 class GetInitDataResponder::InitCall : public EntryLoad<amf::Value> {
 public:
@@ -45,7 +57,7 @@ void GetInitDataResponder::begin(const amf::Value& answer) {
     const Number serverTime = answer["serverTime"].toNumber();
     _answer = answer;
     // Without the time no countdown works, and what lacks it is no init answer.
-    if (!isSet(serverTime) || !fillDictionary()) return fail({});
+    if (!isSet(serverTime) || !fillDictionary() || !offersAWayIn(answer)) return fail({});
 
     GameServiceLocator& services = GameServiceLocator::ins();
     services.payUrl = services.domain + answer["payUrl"].toText();
