@@ -55,8 +55,10 @@ TEST_F(Creation, TheStoryRunsItsLengthAndEndsOnTheEnterButton) {
 
     player.wait(2s);
     EXPECT_EQ(movie->currentFrame(), 1254);
+    player.tap(Pupil::THUMB);
+    player.wait(0.1s);
     confirm();
-    EXPECT_TRUE(player.find<ChooseHero>());
+    EXPECT_TRUE(player.find<ChooseHero>()) << "a double tap does not choose the hero as well";
     EXPECT_EQ(Device::ins().frameRate, 60);
 }
 

@@ -26,6 +26,7 @@ TEST(GuideJourney, LeadsANewPlayerThroughEveryStep) {
     player.enterGame();
     player.skipStory();
     player.tap(Pupil::THUMB);
+    player.settle();
     player.tap(Pupil::THUMB);
     player.settle();
 
@@ -67,6 +68,7 @@ TEST(GuideJourney, SurvivesARestartAtTheStartAndInTheMiddleOfEveryStep) {
         player.arrive();
         player.skipStory();
         player.tap(Pupil::THUMB);
+        player.settle();
         if (created) player.tap(Pupil::THUMB);
         player.settle();
     }

@@ -10,8 +10,21 @@
 #include "module/guide/views/ChooseHero.h"
 #include "module/guide/views/CreationGround.h"
 #include "module/guide/views/story/StoryMovie.h"
+#include "platform/display/Juggler.h"
 
 namespace kordane {
+
+namespace {
+
+/// Every view of the creation goes on at the same spot, so the second half of a double tap would make the next
+/// choice unseen, and for good.
+void showPastDoubleTap(const Ref<Node>& view) {
+    view->touchable = false;
+    delayCall(*view, 0.25s, [&shown = *view] { shown.touchable = true; });
+    RootManager::showOverGame(view);
+}
+
+} // namespace
 
 void Step1Action::enterStep() {
     // The last run ended between the creation and the save.
@@ -40,14 +53,14 @@ void Step1Action::showPicker() {
         showNameForm();
     });
     replaceView(picker);
-    RootManager::showOverGame(picker);
+    showPastDoubleTap(picker);
 }
 
 void Step1Action::showNameForm() {
     _form = make<NameForm>(STARTERS.at(_chosen));
     listen(*_form, NameForm::NAMED, [this](const std::string& name) { createUser(name); });
     replaceView(_form);
-    RootManager::showOverGame(_form);
+    showPastDoubleTap(_form);
 }
 
 void Step1Action::createUser(const std::string& name) {
