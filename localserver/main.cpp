@@ -5,6 +5,7 @@
 #include <random>
 
 #include <CLI/CLI.hpp>
+#include <sys/stat.h>
 
 #include "localserver/host/GameServer.h"
 #include "localserver/host/HttpHost.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) try {
     options.add_option("--demo", demos, "Adds a well-stocked player past the guide")->type_name("EMAIL:PASSWORD");
     CLI11_PARSE(options, argc, argv);
 
+    umask(S_IRWXG | S_IRWXO); // the database holds addresses and password hashes
     GameServer game(settings);
     for (const std::string& credentials : demos) addDemo(game, credentials);
     serveUntilStopped(game, port);

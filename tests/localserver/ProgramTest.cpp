@@ -89,6 +89,8 @@ TEST_F(Program, KeepsEveryAnsweredCallThroughAKill) {
     for (int life = 0; life < 3; ++life) {
         const ServerProcess server(options);
         ASSERT_THAT(server.firstLine, testing::MatchesRegex("listening on http://127.0.0.1:[0-9]+"));
+        using std::filesystem::perms;
+        EXPECT_EQ(std::filesystem::status(database).permissions(), perms::owner_read | perms::owner_write);
         server.ask("commonClient.loginUser", {"me@example.com", "a:b"});
         EXPECT_EQ(server.ask("mainClient.init")["userBase"]["gameMoney"].toInt(), crystals);
 
