@@ -1,6 +1,7 @@
 #include "localserver/rules/Growth.h"
 
 #include <cmath>
+#include <utility>
 
 namespace kordane::localserver {
 
@@ -51,9 +52,15 @@ void fillExp(const Tables& tables, Player& player, int exp) {
     player.exp = std::min(player.exp + exp, tables.levels.at(player.level)->expRequire);
 }
 
+void holdExp(const Tables& tables, Player& player, int exp) {
+    const int before = player.exp;
+    fillExp(tables, player, exp);
+    player.heldExp += before + exp - player.exp;
+}
+
 bool gainExp(const Tables& tables, Player& player, int exp) {
     const int before = player.level;
-    player.exp += exp;
+    player.exp += exp + std::exchange(player.heldExp, 0);
     while (tables.levels.find(player.level + 1) && player.exp >= tables.levels.at(player.level)->expRequire) {
         player.exp -= tables.levels.at(player.level++)->expRequire;
     }

@@ -25,6 +25,8 @@ int strengthenPrice(const Tables& tables, const OwnedEquip& piece);
 
 /// Adds experience as the client does outside a level-up: it stops at the full bar.
 void fillExp(const Tables& tables, Player& player, int exp);
+/// Fills the bar likewise, and keeps what does not fit for the next `gainExp`.
+void holdExp(const Tables& tables, Player& player, int exp);
 /// Adds experience that may raise the level, and says whether it did.
 bool gainExp(const Tables& tables, Player& player, int exp);
 

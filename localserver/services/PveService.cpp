@@ -161,7 +161,6 @@ Value cleanoutPveAwards(Call& call) {
     const Ref<Pve> chapter = chapterArgument(call, mode::ELITE);
     const int energyBefore = player.energy;
     std::vector<CleanOut> lines;
-    bool raised = false;
     for (const auto& gate : call.tables.gatesOf(chapter->id)) {
         require(starsAt(call, *gate) > 0, "通关全部关卡后才能扫荡");
         if (player.today->gateFights.count(toInt(gate->id)) > 0) continue;
@@ -169,15 +168,13 @@ Value cleanoutPveAwards(Call& call) {
         payForFight(call, *gate);
         ++player.gateWins;
         player.gold += gate->goldMoney;
-        raised |= gainExp(call.tables, player, gate->exp);
+        holdExp(call.tables, player, gate->exp);
         lines.push_back(
             {gate->name, gate->goldMoney, gate->exp, grantRolled(call.tables, player, gate->awards, call.dice())});
     }
     require(!lines.empty(), "今日已经全部挑战过，点击关卡可以重置");
 
-    Value answer = chapterState(call, *chapter);
-    if (raised) answer.set("userBase", userBase(call.tables, player));
-    return answer.set("awards", lines).set("needEnergy", energyBefore - player.energy);
+    return chapterState(call, *chapter).set("awards", lines).set("needEnergy", energyBefore - player.energy);
 }
 
 Value resetCleanoutPve(Call& call) {

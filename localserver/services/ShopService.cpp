@@ -12,8 +12,9 @@ namespace {
 constexpr int GUIDE_DRAW_STARS = 4;
 constexpr int NOT_FOR_SALE = -1;
 
-/// The client's clock may run a little ahead, and a countdown that it saw run out must cost nothing.
-constexpr int64_t CLOCK_SLACK_MS = 2 * SECOND_MS;
+/// The client's clock may run a little ahead, and a countdown that it saw run out must cost nothing. The slack is
+/// short, since within it a client whose clock is right books a price that is not taken.
+constexpr int64_t CLOCK_SLACK_MS = 100;
 
 Ref<UserPveGate> drawSlot(Call& call, const Draw& draw) {
     const FreeDraws& free = *call.player().freeDraws.at(draw.id);

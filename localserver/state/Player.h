@@ -74,6 +74,7 @@ struct Player {
     int guideStep = 0;
     int level = 1;
     int exp = 0;
+    int heldExp = 0; ///< swept beyond the full bar; the next won fight adds it
     int gold = 0;
     int crystals = 0;
     int repute = 0;
@@ -135,11 +136,11 @@ struct Player {
     RefList<OwnedHero> lineUp() const;
     RefList<OwnedEquip> wornBy(const OwnedHero& wearer) const;
 
-    AMF_FIELDS(userId, name, element, guideStep, level, exp, gold, crystals, repute, energy, lastEnergyTime, today,
-               heroes, equips, souls, storage, handbook, stars, openedBoxes, gateFights, gateWins, freeDraws, mistGoods,
-               mistGoodsSold, mistExpiresAt, orders, crystalsBought, monthCardEndDay, gotFirstPayHero, payAwardsClaimed,
-               tasksClaimed, codesUsed, loginStreak, lastLoginAwardDay, friends, friendRequests, arenaAwardPeriod,
-               arenaBoxPeriod, arenaBox, sawShopHint, sawArenaHint, sawEnergyHint, idsMade, diceUsed)
+    AMF_FIELDS(userId, name, element, guideStep, level, exp, heldExp, gold, crystals, repute, energy, lastEnergyTime,
+               today, heroes, equips, souls, storage, handbook, stars, openedBoxes, gateFights, gateWins, freeDraws,
+               mistGoods, mistGoodsSold, mistExpiresAt, orders, crystalsBought, monthCardEndDay, gotFirstPayHero,
+               payAwardsClaimed, tasksClaimed, codesUsed, loginStreak, lastLoginAwardDay, friends, friendRequests,
+               arenaAwardPeriod, arenaBoxPeriod, arenaBox, sawShopHint, sawArenaHint, sawEnergyHint, idsMade, diceUsed)
 };
 
 std::string encodePlayer(const Ref<Player>& player);

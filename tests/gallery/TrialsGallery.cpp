@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundation/model/GameModel.h"
+#include "foundation/vos/model/UserBase.h"
 #include "gallery/Gallery.h"
 #include "support/client/Driver.h"
 
@@ -20,7 +22,13 @@ TEST(Gallery, TrialsMistShop) {
 }
 
 TEST(Gallery, TrialsElite) {
-    DemoPlayer player([](localserver::Player& books) { books.exp += 100'000; });
+    DemoPlayer player;
+    player.peer().alter("cleanoutPveAwards", [](amf::Value& answer) {
+        UserBase raised = *GameModel::ins().userBase();
+        ++raised.level;
+        ++raised.maxEnergy;
+        answer.set("userBase", raised);
+    });
     player.choosePicture("trainBtn");
     player.choose("精英试炼");
     snap(player, "trials-elite");

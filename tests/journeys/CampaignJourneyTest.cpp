@@ -67,9 +67,6 @@ TEST(CampaignJourney, WinsResetsAndSweepsAnEliteChapter) {
         for (int gate = 20010001; gate <= 20010006; ++gate) books.stars.set(gate, 0);
         for (const auto& hero : books.heroes) hero->level = 60;
         books.energy = 200;
-        // So high that no level is gained: a sweep shows a new level but leaves the held record as it is.
-        books.level = 58;
-        books.exp = 0;
     });
     player.choosePicture("trainBtn");
     player.choose("精英试炼");
@@ -97,7 +94,18 @@ TEST(CampaignJourney, WinsResetsAndSweepsAnEliteChapter) {
     EXPECT_TRUE(player.sees("蛟影重重 挑战结束"));
     player.choose("返回");
     resetFor("花费: 60");
-    expectPurseAsBooked(player.books());
+    const localserver::Player swept = player.books();
+    expectPurseAsBooked(swept);
+
+    // What the sweep has earned beyond the full bar comes with the next win.
+    ASSERT_GT(swept.heldExp, 0);
+    player.choose("提灯引路");
+    startFight(player);
+    finishFight(player);
+    const localserver::Player raised = player.books();
+    EXPECT_EQ(raised.level, swept.level + 1);
+    EXPECT_EQ(raised.exp, swept.heldExp + player.server.tables().gates.at(20010001)->exp);
+    expectPurseAsBooked(raised);
 }
 
 } // namespace

@@ -40,4 +40,10 @@ void CostInfoContent::renderContent(const std::string& desc, int cost, int payTy
     _icon->setPosition(left + _costT->width() + ICON_GAP, COST_LINE_Y - _icon->height() / 2);
 }
 
+void confirmCrystalCost(const std::string& question, int price, Callback<> confirmed, DialogChoice cancel) {
+    Dialog::showDialog(DialogButtons::ConfirmAndCancel,
+                       make<CostInfoContent>(question, price, ItemConst::ITEM_MONEY_GAME), {std::move(confirmed)},
+                       std::move(cancel));
+}
+
 } // namespace kordane

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "component/dialog/Dialog.h"
 #include "platform/display/Image.h"
 #include "platform/text/TextField.h"
 
@@ -22,5 +23,8 @@ private:
     Ref<Label> _costT;
     Ref<Image> _icon;
 };
+
+/// Asks whether to pay that many crystals. `confirmed` runs without a check of the balance.
+void confirmCrystalCost(const std::string& question, int price, Callback<> confirmed, DialogChoice cancel = {});
 
 } // namespace kordane

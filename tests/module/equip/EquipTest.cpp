@@ -138,6 +138,21 @@ TEST(Equipment, StrengtheningChargesThePriceShownAndTellsOfAVipBonus) {
     EXPECT_FALSE(player.sees("暴增") || player.button("强化").isEnabled());
 }
 
+TEST(Equipment, ThePageKeepsItsPlaceThroughAStrengthening) {
+    HeroKeeper player;
+    player.choosePicture("equipBtnUp");
+    const auto& row = player.rowWhere<EquipListItemRenderer>([](const UserEquip& piece) { return piece.star == 6; });
+    const auto list = player.find<List<Ref<UserEquip>>>();
+    const double place = list->scrollPosition();
+    ASSERT_GT(place, 0);
+
+    player.pressRowButton(row);
+    player.choose("强化");
+    player.closePopUps();
+    EXPECT_EQ(list->scrollPosition(), place);
+    EXPECT_TRUE(player.sees("Lv2")) << player.describe();
+}
+
 TEST(Equipment, OnlySparePiecesAreSoldAndRareOnesWithAWarning) {
     HeroKeeper player;
     player.choosePicture("equipBtnUp");

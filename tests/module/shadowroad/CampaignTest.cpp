@@ -70,6 +70,10 @@ void standBeforeTheBigBoss(Player& books, int chapterId) {
 TEST(Campaign, ShowsTheOpenChaptersAndAsksForEachOnce) {
     Campaigner player;
     EXPECT_FALSE(player.sees("雷云之巅"));
+    const double listTop = player.find<PveGatesContainer>()->stageBounds().y;
+    for (const auto& row : player.all<PveInfoItem>()) {
+        EXPECT_FALSE(row->stageBounds().y < listTop && row->stageBounds().bottom() > listTop + 1) << "a row is cut";
+    }
     player.choose("赤焰火山");
     EXPECT_EQ(player.find<PveGatesContainer>()->targetPve()->id, 1003);
 

@@ -146,6 +146,7 @@ TEST(EliteTrials, ALostFightKeepsTheStarsAndUsesUpTheDay) {
 TEST(EliteTrials, ASweepIsBookedRowByRowAndCannotBeLeftEarly) {
     Trialist player("精英试炼");
     const int gold = player.user().goldMoney;
+    player.peer().alter("cleanoutPveAwards", [](amf::Value& answer) { answer.set("userBase", UserBase{.level = 33}); });
     player.choose("扫荡");
     player.choose("确定");
     EXPECT_EQ(player.user().goldMoney, gold + 600);
@@ -153,7 +154,10 @@ TEST(EliteTrials, ASweepIsBookedRowByRowAndCannotBeLeftEarly) {
     EXPECT_EQ(player.user().goldMoney, gold + 600 + 800);
     player.wait(3.4s);
     EXPECT_EQ(player.enabled("返回"), 0);
+    EXPECT_FALSE(player.seesPicture("levelUped"));
     player.wait(0.4s);
+    EXPECT_TRUE(player.seesPicture("levelUped"));
+    EXPECT_EQ(player.user().level, 32) << "the held record stays";
     player.choose("返回");
     EXPECT_FALSE(player.find<SwapPanel>());
 }

@@ -41,7 +41,13 @@ EquipFrame::EquipFrame(int type) : _type(type) {
 }
 
 void EquipFrame::showEquips() {
-    if (const RefList<UserEquip>* equips = GameModel::ins().equips(_type)) _list->setSource(*equips);
+    const RefList<UserEquip>* equips = GameModel::ins().equips(_type);
+    if (!equips) return;
+    // The same pieces, as after a strengthening, stay where the player has scrolled them.
+    if (*equips == _list->source() && *equips == _list->shown())
+        _list->refresh();
+    else
+        _list->setSource(*equips);
 }
 
 void EquipFrame::reloadData() const {

@@ -3,10 +3,8 @@
 #include "component/badge/BalanceBadges.h"
 #include "component/badge/VipBonus.h"
 #include "component/dialog/CostInfoContent.h"
-#include "component/dialog/Dialog.h"
 #include "component/dialog/InfoTips.h"
 #include "component/hint/Hints.h"
-#include "foundation/consts/ItemConst.h"
 #include "foundation/consts/ScreenConst.h"
 #include "foundation/manager/TimerManager.h"
 #include "foundation/model/GameModel.h"
@@ -156,8 +154,7 @@ void PvpScreen::offerFight() {
                                }));
     };
     const std::string question = "你是否要花费" + std::to_string(price) + "个绿水晶增加1次挑战次数？";
-    Dialog::showDialog(DialogButtons::ConfirmAndCancel,
-                       make<CostInfoContent>(question, price, ItemConst::ITEM_MONEY_GAME), {owned(buy)});
+    confirmCrystalCost(question, price, owned(buy));
 }
 
 void PvpScreen::challenge(const Ref<PvpDTO>& target) {

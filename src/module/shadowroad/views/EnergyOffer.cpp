@@ -3,7 +3,6 @@
 #include "component/dialog/CostInfoContent.h"
 #include "component/dialog/Dialog.h"
 #include "component/dialog/InfoTips.h"
-#include "foundation/consts/ItemConst.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
 #include "foundation/utils/AccountUtil.h"
@@ -38,12 +37,6 @@ void EnergyOffer::requireEnergy(Owner& asker, int needEnergy, const Callback<>& 
         goOn();
     else
         offerPill(asker, goOn);
-}
-
-void confirmCrystalCost(const std::string& question, int price, Callback<> confirmed, DialogChoice cancel) {
-    Dialog::showDialog(DialogButtons::ConfirmAndCancel,
-                       make<CostInfoContent>(question, price, ItemConst::ITEM_MONEY_GAME), {std::move(confirmed)},
-                       std::move(cancel));
 }
 
 } // namespace kordane

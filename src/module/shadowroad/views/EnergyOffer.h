@@ -20,7 +20,4 @@ struct EnergyOffer {
     static void requireEnergy(Owner& asker, int needEnergy, const Callback<>& goOn);
 };
 
-/// Asks whether to pay that many crystals. `confirmed` runs without a check of the balance.
-void confirmCrystalCost(const std::string& question, int price, Callback<> confirmed, DialogChoice cancel = {});
-
 } // namespace kordane

@@ -6,6 +6,7 @@
 #include "component/assets/SoundManager.h"
 #include "component/badge/BalanceBadges.h"
 #include "component/base/Navigation.h"
+#include "component/dialog/CostInfoContent.h"
 #include "component/hint/Hints.h"
 #include "component/hint/NPCManager.h"
 #include "foundation/consts/PveTypeConst.h"
@@ -30,6 +31,11 @@ namespace kordane {
 
 namespace {
 
+/// The row is as wide as a whole number of tabs, so that it never comes to rest with one cut.
+constexpr int TABS_IN_SIGHT = 4;
+constexpr double CHAPTER_TAB_WIDTH = 138;
+constexpr double CHAPTER_TAB_GAP = 2;
+
 // On the stage.
 constexpr Rect OFFER_CANCEL_BUTTON{378, 580, 138, 62};
 constexpr Rect HOME_TASK_BUTTON{444, 481, 111, 111};
@@ -37,10 +43,10 @@ constexpr Rect HOME_TASK_BUTTON{444, 481, 111, 111};
 } // namespace
 
 HeroRoadScreen::HeroRoadScreen()
-    : _tabs(addAt<List<TabItem>>({14, 8}, Layout{.flow = Flow::Horizontal, .gap = 2})),
+    : _tabs(addAt<List<TabItem>>({14, 8}, Layout{.flow = Flow::Horizontal, .gap = CHAPTER_TAB_GAP})),
       _gates(addAt<PveGatesContainer>({26, 144})) {
-    _tabs->setItemRenderer<TabListItemRenderer>();
-    _tabs->setSize(556, 58);
+    _tabs->setItemRenderer<TabListItemRenderer>(CHAPTER_TAB_WIDTH);
+    _tabs->setSize(TABS_IN_SIGHT * (CHAPTER_TAB_WIDTH + CHAPTER_TAB_GAP) - CHAPTER_TAB_GAP, 58);
     listen(*_tabs, ListView::CHANGE, [this] { showSelectedChapter(); });
     listen(*_gates, PveInfoItem::OPEN, [this](PveInfoItem* row) { checkPrice(*row); });
     listen(EventBus::ins(), GameEvent::HEROROAD_DATA_CHANGED, [this] { showChapters(); });
@@ -79,9 +85,11 @@ void HeroRoadScreen::showChapters() {
 }
 
 void HeroRoadScreen::showSelectedChapter() {
-    if (_tabs->selectedIndex() < 0) return;
-    _tabs->scrollToIndex(_tabs->selectedIndex());
-    _gates->showPveGates(_chapters[static_cast<size_t>(_tabs->selectedIndex())]);
+    const int index = _tabs->selectedIndex();
+    if (index < 0) return;
+    // Its neighbours come into sight too, which tells that the row goes on.
+    for (const int tab : {std::max(index - 1, 0), index + 1}) _tabs->scrollToIndex(tab);
+    _gates->showPveGates(_chapters[static_cast<size_t>(index)]);
     SoundManager::playSound("click");
 }
 

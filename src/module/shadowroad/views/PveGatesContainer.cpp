@@ -88,11 +88,21 @@ void PveGatesContainer::markCurrent(PveInfoItem& row) {
     select(&row);
     if (GameModel::ins().guideStep() > 0) return;
     _delayedScroll = delayCall(*this, GATE_SCROLL_DELAY, [this, &row] {
-        // To the bottom, unless that would push the button of the next fight out of sight.
-        arrange();
-        glideTo(row.y - GATE_GAP, GATE_SCROLL_TIME);
+        glideDownTo(row);
         GlobalVars::ins().enableBack = true;
     });
+}
+
+void PveGatesContainer::glideDownTo(const PveInfoItem& current) {
+    arrange();
+    const double bottom = maxScrollPosition();
+    double top = current.y - GATE_GAP;
+    for (const auto& child : content().children()) {
+        if (child->y >= bottom) top = std::min(top, child->y - GATE_GAP);
+    }
+    if (top > bottom) content().add<Box>(1, std::max(0.0, top - bottom - GATE_GAP));
+    arrange();
+    glideTo(top, GATE_SCROLL_TIME);
 }
 
 void PveGatesContainer::select(const PveInfoItem* selected) {

@@ -26,6 +26,8 @@ public:
 private:
     void drawGates(Number pveId, const RefList<UserPveGate>& gates);
     void markCurrent(PveInfoItem& row);
+    /// Towards the bottom, but never past that row. The list is lengthened so that it rests with a whole row on top.
+    void glideDownTo(const PveInfoItem& current);
     void select(const PveInfoItem* selected);
     void openGateAfter(const Ref<UserPveGate>& won);
     void startBoxLesson();

@@ -85,6 +85,8 @@ void HeroShopItem::setFreeBuy(bool free) {
 
 void HeroShopItem::buy() {
     SoundManager::playSound("click");
+    // The countdown may have run out since its last tick, and the server would then draw for free.
+    if (_countdown.active()) tick();
     const int price = _freeBuy ? 0 : drawPrice(*_upvegateData);
     if (!_freeBuy && !AccountUtil::ins().checkGameMoney(price)) return;
     send<BuyHeroCmd>(_index, price, owned([this](const Ref<UserPveGate>& slot) { renderData(slot); }));

@@ -4,6 +4,7 @@
 #include "component/assets/SoundManager.h"
 #include "component/assets/TextfieldFactory.h"
 #include "component/base/Buttons.h"
+#include "component/dialog/CostInfoContent.h"
 #include "component/dialog/Dialog.h"
 #include "foundation/consts/ItemConst.h"
 #include "foundation/consts/PveTypeConst.h"

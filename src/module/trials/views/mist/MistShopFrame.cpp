@@ -6,11 +6,11 @@
 #include "component/assets/SoundManager.h"
 #include "component/assets/TextfieldFactory.h"
 #include "component/base/Buttons.h"
+#include "component/dialog/CostInfoContent.h"
 #include "foundation/consts/ItemConst.h"
 #include "foundation/consts/PathConst.h"
 #include "foundation/manager/TimerManager.h"
 #include "foundation/utils/GUtil.h"
-#include "module/shadowroad/views/EnergyOffer.h"
 #include "module/shadowroad/views/SpeechBubble.h"
 #include "platform/core/Timers.h"
 
