@@ -7,7 +7,7 @@
 
 #include "component/assets/AssetUtil.h"
 #include "platform/display/Image.h"
-#include "platform/text/TextField.h"
+#include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 
 namespace kordane {
@@ -67,7 +67,8 @@ MesgText::MesgText(MesgKind kind, int amount, bool critical) {
                               .color = wording->color,
                               .bold = true,
                               .outline = wording->color == MESG_YELLOW ? INK : 0xFFF6DC};
-        addAt<TextField>({0, critical ? 46.0 : -6.0}, 300, 70, fmt::format(fmt::runtime(wording->text), amount), style);
+        _words = addAt<TextField>({0, critical ? 46.0 : -6.0}, 300, 70,
+                                  fmt::format(fmt::runtime(wording->text), amount), style);
     }
 
     // It waits for the blow to land.
@@ -78,6 +79,11 @@ MesgText::MesgText(MesgKind kind, int amount, bool critical) {
 void MesgText::rise() {
     visible = true;
     bringToFront();
+    if (_words) {
+        // Over an outer lane, long words would run off the stage.
+        const Rect words = _words->textBounds();
+        x = std::min(std::max(x, -words.x), Stage::game().size().width - words.right());
+    }
     tween(*this, 0.62s).to(Prop::Y, y - 30).ease(Ease::CubicOut).then([this] { removeFromParent(); });
 }
 

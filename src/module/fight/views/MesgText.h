@@ -2,6 +2,7 @@
 
 #include "module/fight/model/ActionInfoConst.h"
 #include "platform/display/Node.h"
+#include "platform/text/TextField.h"
 
 namespace kordane {
 
@@ -15,6 +16,8 @@ public:
 
 private:
     void rise();
+
+    Ref<TextField> _words; ///< none for a dodge
 };
 
 } // namespace kordane
