@@ -99,6 +99,25 @@ TEST(Shop, ACountdownTurnsFreeButADrawAlreadyOutStaysPaid) {
     EXPECT_EQ(purse().gameMoney, crystals - 100);
 }
 
+TEST(Shop, ADrawAroundTheEndOfItsCountdownIsBookedAsTheServerBooksIt) {
+    for (const auto& [msLeft, price] : {std::pair{500, 100}, {-10, 0}}) {
+        DemoPlayer player;
+        const int64_t readyAt = player.server.nowMs() + 60'400;
+        player.server.edit(player.userId, [readyAt](localserver::Player& books) {
+            books.freeDraws.at(1)->readyAt = static_cast<Number>(readyAt);
+        });
+        enterShop(player);
+        const int crystals = purse().gameMoney;
+        player.skip(50s);
+        player.waitUntil([&, left = msLeft] { return readyAt - player.server.nowMs() <= left; }, 20s);
+        ASSERT_TRUE(player.sees("后免费"));
+        tapDraw(player, 1);
+        player.settle();
+        EXPECT_EQ(purse().gameMoney, crystals - price);
+        EXPECT_EQ(player.books().crystals, crystals - price);
+    }
+}
+
 TEST(Shop, SoulsAreShownWithTheirMarkAndWithoutJutsus) {
     DemoPlayer player;
     enterShop(player);
