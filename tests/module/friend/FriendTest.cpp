@@ -2,7 +2,7 @@
 
 #include "foundation/model/GameModel.h"
 #include "module/friend/controller/FriendLoadCmds.h"
-#include "module/friend/views/PlayerRows.h"
+#include "module/friend/views/SearchFriendItem.h"
 #include "platform/controls/TextInput.h"
 #include "support/client/Driver.h"
 

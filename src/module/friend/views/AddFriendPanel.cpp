@@ -4,7 +4,7 @@
 #include "foundation/utils/GUtil.h"
 #include "module/friend/controller/FriendCmds.h"
 #include "module/friend/controller/SendFriendRequestCmd.h"
-#include "module/friend/views/PlayerRows.h"
+#include "module/friend/views/SearchFriendItem.h"
 #include "platform/controls/TextInput.h"
 
 namespace kordane {

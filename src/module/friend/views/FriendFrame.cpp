@@ -8,7 +8,7 @@
 #include "module/friend/controller/FriendCmds.h"
 #include "module/friend/controller/FriendLoadCmds.h"
 #include "module/friend/views/AddFriendPanel.h"
-#include "module/friend/views/PlayerRows.h"
+#include "module/friend/views/FriendListItemRenderer.h"
 
 namespace kordane {
 

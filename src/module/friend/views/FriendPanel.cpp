@@ -3,6 +3,8 @@
 #include "component/assets/SoundManager.h"
 #include "foundation/utils/GUtil.h"
 #include "module/friend/views/FriendFrame.h"
+#include "module/friend/views/FriendRecommendFrame.h"
+#include "module/friend/views/FriendRequestFrame.h"
 #include "platform/controls/TabNavigator.h"
 
 namespace kordane {

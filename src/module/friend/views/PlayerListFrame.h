@@ -26,24 +26,4 @@ private:
     Ref<TextField> _emptyT;
 };
 
-/// A tab that loads its players when it is made, and again from its refresh button.
-class LoadedPlayerFrame : public PlayerListFrame {
-protected:
-    using Load = void (*)(Callback<RefList<UserDTO>>);
-
-    LoadedPlayerFrame(std::string_view emptyKey, bool isRecommend, Load load);
-};
-
-/// The requests, to accept or refuse.
-class FriendRequestFrame : public LoadedPlayerFrame {
-public:
-    FriendRequestFrame();
-};
-
-/// Players to ask.
-class FriendRecommendFrame : public LoadedPlayerFrame {
-public:
-    FriendRecommendFrame();
-};
-
 } // namespace kordane

@@ -26,7 +26,7 @@ namespace kordane {
 
 template <class Kind>
 Ref<Button> EliteTrailsFrame::addButton(Point place, std::string_view labelKey, std::function<void()> action) {
-    const Ref<Button> button = addAt<Kind>(place, GUtil::text(labelKey));
+    Ref<Button> button = addAt<Kind>(place, GUtil::text(labelKey));
     listen(*button, Button::TRIGGERED, [action = std::move(action)] {
         action();
         SoundManager::playSound("click");

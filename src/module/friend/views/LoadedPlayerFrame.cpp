@@ -1,0 +1,18 @@
+#include "module/friend/views/LoadedPlayerFrame.h"
+
+#include "module/friend/views/FriendRequestListItemRenderer.h"
+
+namespace kordane {
+
+LoadedPlayerFrame::LoadedPlayerFrame(std::string_view emptyKey, bool isRecommend, Load load)
+    : PlayerListFrame({0, 8, SIZE.width, 676}, emptyKey) {
+    _list->setItemRenderer<FriendRequestListItemRenderer>(isRecommend);
+    const Callback<RefList<UserDTO>> show = owned([this](const RefList<UserDTO>& players) { showPlayers(players); });
+    listen(*addAt<BlueButton>({224, 696}, GUtil::text("refresh")), Button::TRIGGERED, [load, show] {
+        load(show);
+        SoundManager::playSound("click");
+    });
+    load(show);
+}
+
+} // namespace kordane

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "module/friend/views/PlayerListFrame.h"
+
+namespace kordane {
+
+/// A tab that loads its players when it is made, and again from its refresh button.
+class LoadedPlayerFrame : public PlayerListFrame {
+protected:
+    using Load = void (*)(Callback<RefList<UserDTO>>);
+
+    LoadedPlayerFrame(std::string_view emptyKey, bool isRecommend, Load load);
+};
+
+} // namespace kordane
