@@ -11,6 +11,7 @@
 
 #include "app/Kordane.h"
 #include "foundation/consts/Settings.h"
+#include "module/register/views/LoginSkin.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Window.h"
 #include "platform/display/Display.h"
@@ -36,11 +37,13 @@ std::string defaultDataDir() {
 void play(const Options& options) {
     std::filesystem::create_directories(options.dataDir);
     // Left to tune itself, the allocator would keep the room of every picture that was ever decoded.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    mallopt(M_ARENA_MAX, 1);
 
     const Scope scope;
     if (!options.server.empty()) Settings::ins().useServer(options.server);
     Scope::install<Display>(Size{1.0 * options.screen[0], 1.0 * options.screen[1]});
+    preloadLoginPictures(Display::ins());
     Window window("岚冠 Kordane");
     Scope::provide<Audio>(openSoundCard());
     Scope::install<HttpTransport, CurlTransport>();

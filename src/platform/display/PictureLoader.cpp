@@ -54,7 +54,8 @@ Handle PictureLoader::load(Owner& owner, const std::string& path, std::function<
 }
 
 Texture PictureLoader::loadNow(const std::string& path) {
-    return open(path, nullptr);
+    const auto begun = std::ranges::find(_requests, path, &Request::path);
+    return open(path, begun == _requests.end() ? nullptr : (*begun)->decode.get());
 }
 
 Texture PictureLoader::held(const std::string& path) const {

@@ -28,7 +28,8 @@ public:
     /// Calls back on a later frame. The texture is named after the file, without folder and ending.
     Handle load(Owner& owner, const std::string& path, std::function<void(const Texture&)> loaded);
 
-    /// For the few pictures without which there is nothing to show; it is decoded when it is first drawn.
+    /// For the few pictures without which there is nothing to show; it waits for a `load` of the same file that
+    /// is under way, and is otherwise decoded when it is first drawn.
     Texture loadNow(const std::string& path);
 
     /// The picture if something already holds it, else an empty texture.
