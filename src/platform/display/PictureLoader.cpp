@@ -4,7 +4,7 @@
 #include <future>
 #include <utility>
 
-#include <SDL_thread.h>
+#include <SDL_image.h>
 
 #include "platform/core/Installation.h"
 #include "platform/core/Log.h"
@@ -37,6 +37,14 @@ struct PictureLoader::Request : Binding {
 
     void release() override { loaded = nullptr; }
 };
+
+PictureLoader::PictureLoader(Decoding decoding) : _decoding(decoding) {
+    // SDL sets these up on first use, without a lock. Two decoding threads that probe the processor together can leave
+    // it believing that there is no SSE2, after which no sound can be converted.
+    SDL_HasSSE2();
+    SDL_ClearError();
+    IMG_Init(IMG_INIT_PNG);
+}
 
 Handle PictureLoader::load(Owner& owner, const std::string& path, std::function<void(const Texture&)> loaded) {
     auto request = std::make_shared<Request>();

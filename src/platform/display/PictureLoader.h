@@ -23,7 +23,7 @@ public:
 
     static PictureLoader& ins() { return Scope::get<PictureLoader>(); }
 
-    explicit PictureLoader(Decoding decoding = Decoding::InBackground) : _decoding(decoding) {}
+    explicit PictureLoader(Decoding decoding = Decoding::InBackground);
 
     /// Calls back on a later frame. The texture is named after the file, without folder and ending.
     Handle load(Owner& owner, const std::string& path, std::function<void(const Texture&)> loaded);
