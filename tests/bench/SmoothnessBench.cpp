@@ -6,6 +6,7 @@
 #include "platform/device/Window.h"
 #include "platform/display/PictureLoader.h"
 #include "support/client/Battlefield.h"
+#include "support/client/FightSteps.h"
 
 namespace kordane {
 namespace {
@@ -31,6 +32,15 @@ void battleOwnWork(benchmark::State& state) {
 }
 BENCHMARK(battleOwnWork)->Name("frame_battle_own_work")->Iterations(1500)->Unit(benchmark::kMillisecond);
 
+constexpr Point START_FIGHT{320, 772};
+
+void goToFormation(Driver& player) {
+    player.choosePicture("trainBtn");
+    player.choose("限时战场");
+    player.choose("战斗");
+    chooseFirstPartner(player);
+}
+
 /// The slowest frame, drawn to the end, of the first visit to a screen. The server's own time is left out, as a real
 /// client does not wait for it.
 void screenChange(benchmark::State& state, Point button) {
@@ -39,6 +49,7 @@ void screenChange(benchmark::State& state, Point button) {
     Driver player(world);
     Window& window = player.window();
     player.goHome();
+    if (button == START_FIGHT) goToFormation(player);
     Scope::install<PictureLoader>(PictureLoader::Decoding::InBackground);
     Milliseconds serving{};
     player.peer().relayTo([&](const std::string& /*url*/, const std::string& body) {
@@ -55,20 +66,22 @@ void screenChange(benchmark::State& state, Point button) {
         });
         return whole - serving;
     };
+    const std::string before = Driver::screen();
     frameTime([&] { player.press(button); });
 
     for ([[maybe_unused]] auto visit : state) {
         Milliseconds slowest = frameTime([&] { player.release(button); });
-        for (int frame = 0; frame < 60; ++frame) slowest = std::max(slowest, frameTime([&] { player.step(); }));
+        for (int frame = 0; frame < 240; ++frame) slowest = std::max(slowest, frameTime([&] { player.step(); }));
+        if (Driver::screen() == before) state.SkipWithError("the screen was not reached");
         state.SetIterationTime(Seconds(slowest).count());
     }
 }
 
 [[maybe_unused]] const bool SCREEN_CHANGES = [] {
     const std::pair<std::string, Point> buttons[] = {
-        {"camp", {135, 536}},     {"team", {196, 320}},     {"equip", {253, 536}},
-        {"inforoom", {497, 536}}, {"campaign", {124, 738}}, {"trials", {320, 738}},
-        {"arena", {515, 738}},    {"shop", {490, 891}},     {"more", {586, 891}}};
+        {"camp", {135, 536}},     {"team", {196, 320}},   {"equip", {253, 536}}, {"inforoom", {497, 536}},
+        {"campaign", {124, 738}}, {"trials", {320, 738}}, {"arena", {515, 738}}, {"shop", {490, 891}},
+        {"more", {586, 891}},     {"battle", START_FIGHT}};
     for (const auto& [screen, button] : buttons) {
         benchmark::RegisterBenchmark(("slowest_frame_to_" + screen).c_str(), screenChange, button)
             ->Iterations(1)
