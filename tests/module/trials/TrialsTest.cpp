@@ -143,6 +143,27 @@ TEST(EliteTrials, ALostFightKeepsTheStarsAndUsesUpTheDay) {
     EXPECT_TRUE(player.sees("确定重置该精英副本吗？"));
 }
 
+TEST(Trials, AFightThatDidNotHappenTakesNothing) {
+    Trialist player("精英试炼");
+    player.peer().fault("fightPveGateV2", "E:今日的挑战次数已用完");
+    for (const char* tab : {"精英试炼", "限时战场"}) {
+        SCOPED_TRACE(tab);
+        player.choose(tab);
+        player.choose(tab == std::string("精英试炼") ? "提灯引路" : "战斗");
+        startFight(player);
+        EXPECT_TRUE(player.sees("今日的挑战次数已用完"));
+        EXPECT_EQ(player.user().energy, player.books().energy);
+        player.choosePicture("trainBtn");
+    }
+
+    // The elite gate is fought again, not reset.
+    player.choose("精英试炼");
+    EXPECT_EQ(player.enabled("重置"), 0);
+    player.choose("提灯引路");
+    EXPECT_FALSE(player.sees("确定重置该精英副本吗？"));
+    EXPECT_TRUE(player.find<ChoosePartnerPanel>());
+}
+
 TEST(EliteTrials, ASweepIsBookedRowByRowAndCannotBeLeftEarly) {
     Trialist player("精英试炼");
     const int gold = player.user().goldMoney;

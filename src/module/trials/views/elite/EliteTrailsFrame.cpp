@@ -103,7 +103,9 @@ void EliteTrailsFrame::selectTile(const Ref<ElitePveItem>& tile) {
     if (tile->gate()->todayCount > 0) return confirmReset();
     _targetTile = tile;
     EnergyOffer::requireEnergy(*this, tile->gate()->pveGate->needEnergy, owned([this] {
-        FightRoad::toGate(*this, _targetTile->gate(), owned([this] { fightStarted(); }));
+        const Ref<UserPveGate> gate = _targetTile->gate();
+        FightRoad::toGate(*this, gate, {.energy = gate->pveGate->needEnergy, .countedGate = gate},
+                          owned([this] { fightStarted(); }));
     }));
 }
 
@@ -111,9 +113,6 @@ void EliteTrailsFrame::fightStarted() {
     FightDataCenter& fight = FightDataCenter::ins();
     fight.screenBeforFight = ScreenConst::SCREEN_TRIALS;
     fight.currentElitePveItem = _targetTile;
-    _targetTile->gate()->todayCount = 1;
-    _targetTile->updateStatus();
-    GUtil::userInfoUtil().pay(ItemConst::ITEM_ENERGY, _targetTile->gate()->pveGate->needEnergy);
 }
 
 void EliteTrailsFrame::checkSweep() {
