@@ -7,6 +7,7 @@
 
 #include "component/base/Buttons.h"
 #include "component/hint/MaskSprite.h"
+#include "component/list/TabListItemRenderer.h"
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GuideEvent.h"
 #include "foundation/model/GameModel.h"
@@ -91,6 +92,17 @@ TEST(Campaign, ShowsTheOpenChaptersAndAsksForEachOnce) {
     EXPECT_TRUE(player.all<PveInfoItem>().front()->isSelected());
     player.choose("芦苇渡");
     EXPECT_FALSE(player.find<PveDetailContainer>());
+}
+
+TEST(Campaign, ALockedChapterSaysSoAndStaysUnchosen) {
+    Campaigner player;
+    const auto tabs = player.all<TabListItemRenderer>();
+    ASSERT_EQ(tabs.size(), 4U);
+    player.tap(*tabs.back());
+    player.settle();
+    EXPECT_TRUE(player.sees("该关卡尚未开启"));
+    EXPECT_EQ(player.find<PveGatesContainer>()->targetPve()->id, 1003);
+    EXPECT_EQ(player.find<List<TabItem>>()->selectedIndex(), 2);
 }
 
 TEST(Campaign, PutsItsControlsWhereTheGuideLeadsTheFinger) {
