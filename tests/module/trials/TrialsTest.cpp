@@ -39,6 +39,12 @@ namespace {
 
 using localserver::Player;
 
+/// How many buttons with that label can be pressed.
+long enabledCount(const Driver& player, const std::string& label) {
+    return std::ranges::count_if(player.all<Button>(),
+                                 [&](const auto& each) { return each->label() == label && each->isEnabled(); });
+}
+
 /// The demo player on a tab of the trials, who has won the whole first elite chapter.
 struct Trialist : DemoPlayer {
     explicit Trialist(const std::string& tab, const std::function<void(Player&)>& prepare = {}) : DemoPlayer(prepare) {
@@ -46,11 +52,7 @@ struct Trialist : DemoPlayer {
         choose(tab);
     }
 
-    /// How many buttons with that label can be pressed.
-    long enabled(const std::string& label) const {
-        return std::ranges::count_if(all<Button>(),
-                                     [&](const auto& each) { return each->label() == label && each->isEnabled(); });
-    }
+    long enabled(const std::string& label) const { return enabledCount(*this, label); }
 
     size_t callCount(const std::string& operation) { return peer().calls(operation).size(); }
     static UserBase& user() { return *GameModel::ins().userBase(); }
@@ -90,6 +92,51 @@ TEST(Trials, FollowsTheHintToTheEliteTabAndGivesASixthKindNoTab) {
     EventBus::ins().dispatch(GameEvent::SHOW_ELITE_FRAME);
     player.settle();
     EXPECT_TRUE(player.sees("百鬼夜行"));
+}
+
+TEST(Trials, WhatHasNotComeIsAskedForOnTheNextShowingAndNothingWaitsForItEnabled) {
+    DemoPlayer player;
+    const auto enabled = [&player](const std::string& label) { return enabledCount(player, label); };
+    const auto showAgain = [&player](const std::string& tab) {
+        player.choose("六道试炼");
+        player.choose(tab);
+    };
+    player.peer().fault("listPracticePves", "E:忙");
+    player.peer().fault("listUserSecretShop", "E:忙");
+    player.choosePicture("trainBtn");
+    EXPECT_FALSE(player.sees("精英试炼"));
+    player.peer().unscript("listPracticePves");
+    player.choosePicture("homeBtn");
+    player.choosePicture("trainBtn");
+    ASSERT_TRUE(player.sees("精英试炼")) << "the tabs";
+
+    EXPECT_EQ(enabled("立即刷新"), 0);
+    EXPECT_FALSE(player.sees("00:00:00"));
+    player.peer().unscript("listUserSecretShop");
+    showAgain("迷雾商店");
+    EXPECT_EQ(enabled("购买"), 3);
+    EXPECT_EQ(enabled("立即刷新"), 1);
+
+    player.peer().fault("listPves", "E:忙");
+    player.choose("精英试炼");
+    EXPECT_TRUE(player.sees("当前副本"));
+    player.peer().unscript("listPves");
+    player.peer().fault("listUserPveGates", "E:忙");
+    showAgain("精英试炼");
+    EXPECT_TRUE(player.sees("百鬼夜行")) << "the first chapter";
+    EXPECT_EQ(enabled("扫荡") + enabled("重置"), 0);
+    player.peer().unscript("listUserPveGates");
+    showAgain("精英试炼");
+    EXPECT_EQ(enabled("扫荡"), 1) << "the first chapter is won";
+
+    player.peer().fault("listUserPveGates", "E:忙");
+    player.choose("下一个");
+    EXPECT_EQ(enabled("扫荡") + enabled("重置"), 0) << "the gates shown are the first chapter's";
+    player.peer().unscript("listUserPveGates");
+    showAgain("精英试炼");
+    const auto asked = player.peer().calls("listUserPveGates");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_NE(asked.back().args[0].toNumber(), asked.front().args[0].toNumber()) << "the second chapter's";
 }
 
 RefList<UserPveGate> eliteGates(const std::string& states) {

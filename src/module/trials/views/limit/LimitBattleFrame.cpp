@@ -24,6 +24,7 @@ LimitBattleFrame::LimitBattleFrame() {
     _awardLine = addAt({0, 100});
     _awardLine->addAt<TextField>({16, 40}, 90, 28, GUtil::text("rateAward") + ":", rowStyle(21));
     _awardIcons = _awardLine->addAt({108, 0});
+    _awardLine->visible = false; // until battles have come
 
     for (size_t i = 0; i < LimitBattleFightItem::COUNT; ++i) {
         _slots.push_back(addAt<LimitBattleFightItem>({14 + 198.0 * static_cast<double>(i), 262}, i));
