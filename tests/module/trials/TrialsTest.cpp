@@ -333,6 +333,20 @@ TEST(MistShop, GoodsThatArriveExpiredWaitForTheNextShowing) {
     EXPECT_EQ(player.callCount("refreshUserSecretShop"), 2U);
 }
 
+TEST(MistShop, AFreeRefreshThatFailsIsTriedAgainOnTheNextShowing) {
+    Trialist player("迷雾商店");
+    player.peer().fault("refreshUserSecretShop", "E:忙");
+    player.skip(5h);
+    player.wait(5s);
+    EXPECT_EQ(player.callCount("refreshUserSecretShop"), 1U);
+    player.peer().unscript("refreshUserSecretShop");
+    player.choose("六道试炼");
+    player.choose("迷雾商店");
+    player.wait(2s);
+    EXPECT_EQ(player.callCount("refreshUserSecretShop"), 2U);
+    EXPECT_TRUE(player.sees("商品刷新倒计时:3:59"));
+}
+
 TEST(MistShop, AnEmptyPurseIsShownWhereToFillIt) {
     Trialist player("迷雾商店", [](Player& books) { books.gold = books.crystals = 0; });
     player.choose("立即刷新");

@@ -69,17 +69,16 @@ void MistShopFrame::tick() {
     _countdownT->setText("商品刷新倒计时:" + GUtil::timeTransUtil().getCountDownStr(timeLeft()));
     if (timeLeft() > 0) return;
     _ticker.cancel();
+    // Until goods that last have come, the next showing tries again: the refresh may fail, and goods that arrive
+    // expired would have the shop ask without end.
+    _nextShowing = listen(*this, ADDED_TO_STAGE, [this] { startCountdown(); });
     refreshForFree();
 }
 
 void MistShopFrame::refreshForFree() {
     send<RefreshUserSecretShopCmd>(owned([this](const MistGoods& goods) {
         showGoods(goods);
-        if (timeLeft() > 0) return startCountdown();
-        // Goods that arrive expired would have the shop ask again without end.
-        _ticker.cancel();
-        _nextShowing.cancel();
-        _nextShowing = listen(*this, ADDED_TO_STAGE, [this] { startCountdown(); });
+        if (timeLeft() > 0) startCountdown();
     }));
 }
 
