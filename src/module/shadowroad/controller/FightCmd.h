@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "component/base/Navigation.h"
 #include "component/dialog/InfoTips.h"
