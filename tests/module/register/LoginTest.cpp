@@ -197,6 +197,24 @@ TEST_F(Login, TheKeyboardLogsInWithTheTextsAsTypedAndOnlyOnce) {
     EXPECT_EQ(run.pings(), (Texts{"znlogin", "znlogin", "znloginfail"}));
 }
 
+TEST_F(Login, TheSpacesOfInputMethodsAreBlanksToo) {
+    for (const char* blank : {"\u3000", "\u00A0", " \u3000\u00A0"}) {
+        LoginRun run(world);
+        run.fill({"me@example.com", blank});
+        run.use("loginBtn");
+        EXPECT_TRUE(run.sees("用户名或密码为空")) << blank;
+        EXPECT_EQ(run.sent(), Texts{}) << blank;
+    }
+
+    playOnceWithAQuickAccount();
+    LoginRun run(world);
+    run.use("quickEnterBtn");
+    run.use("goBindBtn");
+    run.fill({"\u3000me@example.com\u00A0", "\u00A0swordfish\u3000"});
+    run.use("bindBtn");
+    EXPECT_EQ(run.sent().at(0), "bindQuickRegistMUser|q1@quick|made-up|me@example.com|swordfish");
+}
+
 TEST_F(Login, RegisteringLogsIn) {
     LoginRun run(world);
     run.use("goRegBtn");
