@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "foundation/service/ServerParams.h"
 #include "module/register/model/SavedAccounts.h"
 #include "module/register/views/InitScreen.h"
+#include "platform/device/Device.h"
 #include "platform/storage/CredentialStorage.h"
 #include "support/client/Driver.h"
 
@@ -170,6 +173,29 @@ TEST_F(Login, AQuickAccountThatCannotBeReadIsNotReplaced) {
     EXPECT_EQ(run.sent(), Texts{});
 
     std::filesystem::rename(world.dataDir.file("away"), world.dataDir.file("credentials.key"));
+    run.use("quickEnterBtn");
+    run.use("ignoreBtn");
+    EXPECT_EQ(run.sent(), Texts{"loginUser|q1@quick|made-up"});
+}
+
+TEST_F(Login, AQuickAccountThatCouldNotBeStoredIsToldOfAndStoredAtTheNextChance) {
+    // Where the storage keeps its index, so that it can store nothing.
+    const auto obstacle = world.dataDir.file("credentials.json");
+    std::filesystem::create_directory(obstacle);
+    {
+        LoginRun run(world);
+        run.use("quickEnterBtn");
+        ASSERT_TRUE(run.waitUntil([&] { return run.sees("账号暂时未能保存在本设备上"); })) << run.describe();
+        run.tapText("确定");
+        Device::ins().dispatch(Device::ACTIVATE);
+        for (const std::string& line : run.takeProblems())
+            EXPECT_THAT(line, testing::Not(testing::HasSubstr("made-up")));
+        EXPECT_FALSE(run.sees("made-up"));
+
+        std::filesystem::remove(obstacle);
+        Device::ins().dispatch(Device::ACTIVATE);
+    }
+    LoginRun run(world);
     run.use("quickEnterBtn");
     run.use("ignoreBtn");
     EXPECT_EQ(run.sent(), Texts{"loginUser|q1@quick|made-up"});
