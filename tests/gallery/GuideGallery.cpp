@@ -60,8 +60,9 @@ TEST(Gallery, GuideMishaps) {
 
     player.peer().unscript("saveGuideStep");
     player.peer().fail("listEquips");
-    player.followUntil([&] { return player.sees("跳过这一步"); });
-    snap(player, "guide-skip");
+    player.followUntil([&] { return Pupil::guideStep() == 6 && player.sees("轻触重试"); });
+    player.settle();
+    snap(player, "guide-list-failed");
 }
 
 } // namespace kordane

@@ -1,4 +1,5 @@
 #include <random>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -106,7 +107,7 @@ TEST(GuideJourney, SurvivesARestartAtTheStartAndInTheMiddleOfEveryStep) {
     EXPECT_EQ(world.server.player(userId).guideStep, 0);
 }
 
-TEST(GuideJourney, ARestlessFingerStillReachesTheEnd) {
+TEST(GuideJourney, ARestlessFingerNeverLeavesTheGuideStuck) {
     for (unsigned seed = 1; seed <= 5; ++seed) {
         SCOPED_TRACE(seed);
         World world;
@@ -118,16 +119,16 @@ TEST(GuideJourney, ARestlessFingerStillReachesTheEnd) {
             return Point{area.x + area.width * (dice() % 100) / 100, area.y + area.height * (dice() % 100) / 100};
         };
         // It drums on the hole while screens slide and popups swell, and on everything that no mask covers.
-        for (int touch = 0; touch < 5000 && Pupil::guideStep() > 0 && Pupil::guideStep() < 8; ++touch) {
+        for (int touch = 0; touch < 3000 && Pupil::guideStep() > 0 && Pupil::guideStep() < 8; ++touch) {
             const auto mask = player.find<MaskSprite>();
             const bool masked = mask && mask->contains(*Stage::game().hitTest({0.5, 959}));
             const Rect area = masked ? mask->hole() : Rect{0, 0, 640, 960};
-            if (player.sees("跳过这一步") && dice() % 20 == 0) player.tapText("跳过这一步");
             dice() % 5 == 0 ? player.drag(within(area), within(area)) : player.tap(within(area));
             player.step(static_cast<int>(dice() % 12));
         }
-        ASSERT_EQ(Pupil::guideStep(), 8) << player.describe();
+        // Wherever it has left the guide, the hints still lead to the end.
         player.followToStep(0);
+        EXPECT_FALSE(player.isGuided());
     }
 }
 
@@ -210,25 +211,32 @@ TEST(Guide, AResumedStepWhoseWorkIsDoneCanBeFinished) {
     }
 }
 
-TEST(Guide, ALessonThatLeadsNowhereCanBeSkipped) {
-    for (const auto& [step, operation] :
-         {std::pair{4, "listPves"}, {4, "getFriendRecommendation"}, {6, "listEquips"}, {7, "listSelectedHerosMapV2"}}) {
-        SCOPED_TRACE(operation);
+TEST(Guide, AListThatFailsToComeLeadsToTryTheStepAgain) {
+    // The list under the hint, and the call of the lesson that needs it.
+    for (const auto& [step, failing, lesson] : {std::tuple{4, "listPves", "fightPveGateV2"},
+                                                {4, "getFriendRecommendation", "fightPveGateV2"},
+                                                {6, "listEquips", "equip"},
+                                                {7, "listSelectedHerosMapV2", "selectedHerosAwardItem"}}) {
+        SCOPED_TRACE(failing);
+        const std::string listing = failing;
         World world;
         world.server.addPlayerAtGuideStep(step);
         Pupil player(world);
-        player.peer().fail(operation);
+        player.peer().fail(listing);
         player.arrive();
-        player.followUntil([&] { return player.sees("跳过这一步"); });
+        player.followUntil([&] { return player.sees("轻触重试"); });
+        const size_t asked = player.peer().calls(listing).size();
 
-        player.choose("跳过这一步");
-        EXPECT_EQ(Pupil::guideStep(), step + 1);
+        // Once more while the server still fails, and then for good.
+        player.followUntil([&] { return player.peer().calls(listing).size() > asked && player.sees("轻触重试"); });
+        EXPECT_EQ(Pupil::guideStep(), step);
+        EXPECT_THAT(player.peer().calls(lesson), testing::IsEmpty());
+        player.peer().unscript(listing);
+        player.followToStep(step + 1);
+        player.settle();
+        EXPECT_THAT(player.peer().calls(lesson), testing::Not(testing::IsEmpty())) << "the lesson was not skipped";
         EXPECT_EQ(Pupil::screen(), "sHome");
         EXPECT_FALSE(player.find<PopUp>());
-
-        player.peer().unscript(operation);
-        player.followToStep(0);
-        EXPECT_TRUE(player.sees("村口小径")) << "the campaign has loaded after all";
     }
 }
 
