@@ -1,9 +1,11 @@
+#include <optional>
 #include <random>
 #include <tuple>
 
 #include <gmock/gmock.h>
 
 #include "component/base/PopUp.h"
+#include "component/hint/GuideNPC.h"
 #include "component/hint/MaskSprite.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
@@ -171,6 +173,47 @@ INSTANTIATE_TEST_SUITE_P(Guide, GuideMishap,
                              return each.param.operation + std::to_string(each.param.step) + "_" +
                                     std::to_string(each.param.spared);
                          });
+
+/// How much of the hole of the hint on show its speaker covers, as a share of the hole.
+double holeHiddenBySpeaker(const Pupil& player) {
+    const auto speaker = player.find<GuideNPC>();
+    const std::optional<Rect> hole = player.hole();
+    constexpr double TOO_SMALL_TO_SEE = 100;
+    if (!speaker || !hole || hole->width * hole->height < TOO_SMALL_TO_SEE) return 0;
+    // The figure and the bubble, which lie side by side; the text's box may reach beyond the bubble where the text
+    // does not.
+    double hidden = 0;
+    for (const auto& part : speaker->children()) {
+        const Rect covered = part->stageBounds().intersection(*hole);
+        if (!std::dynamic_pointer_cast<RichText>(part) && !covered.empty()) hidden += covered.width * covered.height;
+    }
+    return hidden / (hole->width * hole->height);
+}
+
+TEST(Guide, NoSpeakerHidesWhatItsHintLeadsTo) {
+    // A figure's head may touch the edge of a list row above it, no more.
+    constexpr double AT_MOST = 0.05;
+
+    World world;
+    world.server.addPlayerAtGuideStep(2);
+    Pupil player(world);
+    player.peer().alter("fightPveGateV2", [](amf::Value& record) { record.set("winside", 2).set("star", -1); });
+    player.arrive();
+    int hints = 0;
+    bool lost = false;
+    for (; player.awaitHint(); ++hints) {
+        ASSERT_LT(hints, 80);
+        EXPECT_LE(holeHiddenBySpeaker(player), AT_MOST) << "step " << Pupil::guideStep() << ": " << player.describe();
+        if (player.sees("胜败乃忍家常事")) {
+            lost = true;
+            player.peer().unscript("fightPveGateV2");
+        }
+        player.obey();
+    }
+    EXPECT_EQ(Pupil::guideStep(), 0);
+    EXPECT_TRUE(lost);
+    EXPECT_GT(hints, 30);
+}
 
 TEST(Guide, ALostFightLeadsBackToTheGate) {
     World world;
