@@ -59,8 +59,11 @@ inline ::testing::AssertionResult holdsAsServer(DemoPlayer& player) {
     wrong += differ(packs, heldPacks);
 
     const UserBase& user = *model.userBase();
-    wrong += differ({fmt::format("gold {} crystals {} repute {}", user.goldMoney, user.gameMoney, user.repute)},
-                    {fmt::format("gold {} crystals {} repute {}", books.gold, books.crystals, books.repute)});
+    const auto wallet = [](int gold, int crystals, int repute, int energy) {
+        return std::vector{fmt::format("gold {} crystals {} repute {} energy {}", gold, crystals, repute, energy)};
+    };
+    wrong += differ(wallet(user.goldMoney, user.gameMoney, user.repute, user.energy),
+                    wallet(books.gold, books.crystals, books.repute, books.energy));
 
     if (wrong.empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << wrong;
