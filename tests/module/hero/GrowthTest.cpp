@@ -15,6 +15,7 @@
 #include "foundation/service/Command.h"
 #include "foundation/utils/ArrayUtil.h"
 #include "foundation/vos/model/UserHero.h"
+#include "module/equip/controller/EquipCmds.h"
 #include "module/hero/controller/GrowthCmds.h"
 #include "module/hero/model/Feeding.h"
 #include "module/hero/views/growth/HeroRebornPanel.h"
@@ -196,6 +197,8 @@ TEST(Growth, EachGrowthLeavesTheClientHoldingWhatTheServerHolds) {
     for (const auto& [name, grow] : growths) {
         SCOPED_TRACE(name);
         HeroKeeper player;
+        for (int type = 1; type <= 3; ++type) send<GetUserEquipByTypeCmd>(type);
+        player.settle();
         const size_t calls = player.server.calls().size();
         grow(player);
         EXPECT_TRUE(holdsAsServer(player));

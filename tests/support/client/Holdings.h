@@ -8,13 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "foundation/model/GameModel.h"
+#include "foundation/utils/ArrayUtil.h"
 #include "platform/amf/Number.h"
 #include "support/client/Driver.h"
 
 namespace kordane {
 
-/// Whether the client shows what the server holds: every hero with its kind, level and place, the souls, the storage
-/// and the wallet.
+/// Whether the client shows what the server holds: every hero with its kind, level and place, the souls, the storage,
+/// the equipment of the types that it has loaded, and the wallet.
 inline ::testing::AssertionResult holdsAsServer(DemoPlayer& player) {
     const localserver::Player books = player.books();
     GameModel& model = GameModel::ins();
@@ -57,6 +58,25 @@ inline ::testing::AssertionResult holdsAsServer(DemoPlayer& player) {
     for (const int item : books.storage.keys())
         heldPacks.push_back(fmt::format("{}:{}", item, books.storage.count(item)));
     wrong += differ(packs, heldPacks);
+
+    // Each piece of a loaded type, with the wearer that it names.
+    for (int type = 1; type <= 3; ++type) {
+        const RefList<UserEquip>* equips = model.equips(type);
+        if (!equips) continue;
+        std::vector<std::string> pieces;
+        for (const auto& piece : *equips) {
+            pieces.push_back(fmt::format("{}:{}:{}:{}", numberText(piece->id), piece->level,
+                                         numberText(piece->userHeroId), numberText(piece->heroId)));
+        }
+        std::vector<std::string> heldPieces;
+        for (const auto& piece : books.equips) {
+            if (player.server.tables().equips.at(piece->equipId)->equipType != type) continue;
+            const auto wearer = ArrayUtil::findBy(books.heroes, &localserver::OwnedHero::id, piece->wearerId);
+            heldPieces.push_back(fmt::format("{}:{}:{}:{}", numberText(piece->id), piece->level,
+                                             numberText(piece->wearerId), wearer ? wearer->heroId : 0));
+        }
+        wrong += differ(pieces, heldPieces);
+    }
 
     const UserBase& user = *model.userBase();
     const auto wallet = [](int gold, int crystals, int repute, int energy) {
