@@ -225,7 +225,7 @@ TEST(Campaign, LeadsToFreeEnergyOnceAndThenSellsThePill) {
     player.wait(1.5s);
 
     player.choosePicture("heroRoadBtnUp");
-    player.peer().answer("buyEnergyProp", "no record");
+    player.peer().answer("buyEnergyProp", nullptr);
     player.pressFight();
     player.choose("确定");
     EXPECT_TRUE(player.sees("购买失败"));

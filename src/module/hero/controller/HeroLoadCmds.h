@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/model/GameModel.h"
+#include "foundation/service/AnswerReader.h"
 #include "foundation/service/EntryLoad.h"
 #include "foundation/service/QuietCommand.h"
 #include "module/hero/service/HeroDelegate.h"
@@ -22,6 +23,26 @@ private:
         GameModel::ins().initAllHeros(std::move(heros));
         _loaded();
     }
+};
+
+/// Loads the player's heroes again after the server has changed them in ways that its answer did not say, and keeps the
+/// records of those that stay. The callback hears that it has ended, however it ended.
+class ReloadHerosCmd : public QuietCommand<PresentList<UserHero>> {
+public:
+    explicit ReloadHerosCmd(Callback<> ended) : _ended(std::move(ended)) {
+        showLoading();
+        HeroDelegate(*this).listUserHeros(HeroDelegate::ALL_STARS);
+    }
+
+private:
+    void result(PresentList<UserHero> heros) override {
+        GameModel::ins().syncHeros(heros.records);
+        _ended();
+    }
+    void emptyResult() override { _ended(); }
+    void fault(const FaultInfo& /*info*/) override { _ended(); }
+
+    Callback<> _ended;
 };
 
 /// Loads the player's souls.

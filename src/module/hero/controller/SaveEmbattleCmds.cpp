@@ -12,6 +12,7 @@
 #include "foundation/model/GlobalVars.h"
 #include "foundation/utils/GUtil.h"
 #include "foundation/vos/bean/Embattle.h"
+#include "module/equip/controller/EquipCmds.h"
 #include "module/hero/service/HeroDelegate.h"
 
 namespace kordane {
@@ -51,7 +52,8 @@ SaveEmbattleCmd::SaveEmbattleCmd(const EmbattleSlots& fightPoses, bool showInfo,
 void SaveEmbattleCmd::result() {
     if (_showInfo) InfoTips::ins().showInfo(GUtil::text("embsaved"));
     takeSavedLineUp();
-    for (const int type : _updatedEquips) EventBus::ins().dispatch(GameEvent::RERENDER_EQUIP, type);
+    // The pieces that changed wearers name the old ones in every list the client holds, shown or not.
+    for (const int type : _updatedEquips) send<GetUserEquipByTypeCmd>(type);
     tellGuideOfSave();
 }
 

@@ -12,7 +12,7 @@ namespace kordane {
 /// Saves the line-up as the editor's slots show it.
 class SaveEmbattleCmd : public Command<void> {
 public:
-    /// `updatedEquips` are the types of equipment that have changed wearers, to be loaded anew afterwards.
+    /// `updatedEquips` are the types of equipment that have changed wearers, loaded anew once the server has them.
     SaveEmbattleCmd(const EmbattleSlots& fightPoses, bool showInfo, std::set<int> updatedEquips);
 
 private:
