@@ -185,7 +185,7 @@ void TextField::stampGlyphs(std::optional<Color> outline) {
                 {std::move(glyph.page),
                  glyph.pixels,
                  {corner.x, corner.y, glyph.pixels.width / _stampScale, glyph.pixels.height / _stampScale},
-                 outline.value_or(character.color)});
+                 glyph.coloured ? WHITE : outline.value_or(character.color)});
         }
     }
 }
