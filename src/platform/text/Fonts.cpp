@@ -32,6 +32,10 @@ constexpr int GLYPH_PAGE_HEIGHT = 512;
 constexpr int MOST_GLYPH_PAGES = 8;
 constexpr int GLYPH_MARGIN = 2;
 constexpr double OUTLINE_PER_SIZE = 0.07;
+/// A colour picture is drawn this much smaller than its font's size, so that it stands as tall as an ideograph...
+constexpr double PICTURE_SHARE = 0.85;
+/// ...with its middle this far above the baseline, in sizes, where the middle of an ideograph lies.
+constexpr double IDEOGRAPH_MIDDLE = 0.38;
 
 template <auto Free>
 struct FreedBy {
@@ -281,13 +285,14 @@ struct Fonts::Library {
 
     /// Of a picture font: picks its smallest size that is not smaller than the one wanted, or else its largest, and
     /// gives the scale from that to the one wanted.
-    static double selectPictures(FT_Face face, double pixelSize) {
+    static double selectPictures(FT_Face face, double fontSize) {
+        const double pixelSize = fontSize * PICTURE_SHARE;
         int best = 0;
         for (int i = 0; i < face->num_fixed_sizes; ++i) {
-            const FT_Pos size = face->available_sizes[i].y_ppem;
+            const FT_Pos strike = face->available_sizes[i].y_ppem;
             const FT_Pos chosen = face->available_sizes[best].y_ppem;
-            if ((size >= fixed(pixelSize) && (chosen < fixed(pixelSize) || size < chosen)) ||
-                (chosen < fixed(pixelSize) && size > chosen)) {
+            if ((strike >= fixed(pixelSize) && (chosen < fixed(pixelSize) || strike < chosen)) ||
+                (chosen < fixed(pixelSize) && strike > chosen)) {
                 best = i;
             }
         }
@@ -339,7 +344,10 @@ struct Fonts::Library {
             return {};
         }
         const ColourImage image = resample(face->glyph->bitmap, scale);
-        const Point corner{face->glyph->bitmap_left * scale, face->glyph->bitmap_top * scale};
+        const FT_Size_Metrics& metrics = face->size->metrics;
+        const double middle = static_cast<double>(metrics.ascender + metrics.descender) / 128 * scale;
+        const Point corner{face->glyph->bitmap_left * scale,
+                           face->glyph->bitmap_top * scale + IDEOGRAPH_MIDDLE * pixelSize - middle};
         if (!outlined) {
             return store(cellOf(image.width, image.height,
                                 [&](int x, int y) {
