@@ -31,6 +31,12 @@ struct TextStyle {
     /// Keeps to one line however wide the text, as a player's name must: where the box is too narrow the text is drawn
     /// smaller, down to a floor, and what still does not fit is cut, by whole signs, before an "…".
     bool oneLine = false;
+
+    TextStyle inOneLine() const {
+        TextStyle style = *this;
+        style.oneLine = true;
+        return style;
+    }
 };
 
 } // namespace kordane
