@@ -1,10 +1,13 @@
 #include <array>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
+#include "foundation/consts/ItemConst.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/vos/bean/PvpDTO.h"
 #include "foundation/vos/bean/UserDTO.h"
+#include "foundation/vos/model/UserSysAward.h"
 #include "gallery/Gallery.h"
 #include "module/fight/model/FightDataCenter.h"
 #include "module/pvp/ArenaPlayer.h"
@@ -112,6 +115,43 @@ TEST(Gallery, LongNamesAfterAFight) {
     player.choose("确定");
     player.settle();
     snap(player, "names-add-partner");
+}
+
+TEST(Gallery, LongTaskTitles) {
+    DemoPlayer player;
+    player.peer().alter("listSysAwards", [](amf::Value& answer) {
+        const auto tasks = answer.list<UserSysAward>();
+        // One that can be claimed, beside its stamp, and one that cannot be yet.
+        tasks.at(0)->sysAward->title = "连续七天登录岚下村即可领取的豪华大礼包";
+        tasks.at(1)->sysAward->title = "击败群岚会战排行榜前十名的全部忍者就能领取";
+        tasks.at(1)->isCanAward = 0;
+        answer = tasks;
+    });
+    player.choosePicture("infoRoomBtnUp");
+    snap(player, "long-task-titles");
+}
+
+TEST(Gallery, AwardRowOfSix) {
+    DemoPlayer player;
+    player.peer().alter("acquireUserActivity", [](amf::Value& answer) {
+        auto awards = answer["awardItems"].list<AwardItem>();
+        for (const auto& [group, count, name] : {std::tuple{ItemConst::ITEM_MONEY_GOLD, 5000U, "金币"},
+                                                 {ItemConst::ITEM_ENERGY, 20U, "精力"},
+                                                 {ItemConst::ITEM_EXP, 800U, "经验"}}) {
+            awards.push_back(
+                std::make_shared<AwardItem>(AwardItem{.name = name, .groupId = Number(group), .displayCount = count}));
+        }
+        answer.set("awardItems", awards);
+    });
+    player.choosePicture("infoRoomBtnUp");
+    player.choose("兑换礼包");
+    player.tap(*player.find<TextInput>());
+    player.type("KORDANE");
+    player.choose("领取");
+    snap(player, "award-row-of-six");
+    player.wheel({320, 480}, -3);
+    player.settle();
+    snap(player, "award-row-of-six-scrolled");
 }
 
 } // namespace
