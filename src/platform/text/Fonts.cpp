@@ -201,6 +201,8 @@ struct Fonts::Library {
         freetype.reset(made);
         config.reset(FcInitLoadConfigAndFonts());
         for (size_t i = 0; i < faces.size(); ++i) faces[i] = open(FONT_PATTERNS[i]);
+        // Most players never need another font; the list of them is read again for the first character that does.
+        config.reset();
     }
 
     Face open(const char* wanted) const {
@@ -263,6 +265,7 @@ struct Fonts::Library {
     }
 
     void sortInstalledFonts() {
+        config.reset(FcInitLoadConfigAndFonts());
         const Pattern pattern = patternOf(FONT_PATTERNS.front());
         FcResult result{};
         sorted.reset(FcFontSort(config.get(), pattern.get(), FcFalse, nullptr, &result));
@@ -381,7 +384,7 @@ struct Fonts::Library {
     }
 
     CHandle<FT_Library, FT_Done_FreeType> freetype;
-    CHandle<FcConfig*, FcConfigDestroy> config;
+    CHandle<FcConfig*, FcConfigDestroy> config; ///< while fonts are being looked up
     std::array<Face, FONT_PATTERNS.size()> faces;
     std::array<std::unordered_map<char32_t, double>, FONT_PATTERNS.size()> advances;
     std::map<Key, Glyph> glyphs;
