@@ -174,6 +174,7 @@ void TextField::reflow() {
     _sizingItself = false;
 }
 
+/// It shrinks in steps, as a text that wraps does, so that glyphs are cut at a few sizes only.
 void TextField::fitOneLine(const std::vector<TextRun>& runs) {
     const double room = _wrapWidth;
     const auto wide = [&] { return _layout.size.width > room + FIT_SLACK; };
