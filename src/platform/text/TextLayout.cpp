@@ -116,7 +116,9 @@ TextLayout TextLayout::of(const std::vector<TextRun>& runs, std::string_view fon
     std::string breaks(codes.size(), LINEBREAK_NOBREAK);
     set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
     for (size_t i = 1; i < codes.size(); ++i) {
-        if (layout.characters[i].joinsPrevious) breaks[i - 1] = LINEBREAK_NOBREAK;
+        if (layout.characters[i].joinsPrevious && breaks[i - 1] != LINEBREAK_MUSTBREAK) {
+            breaks[i - 1] = LINEBREAK_NOBREAK;
+        }
     }
 
     for (size_t first = 0; first < codes.size(); first = layout.lines.back().end) {
