@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "component/badge/VipBonus.h"
+#include "component/base/AskWhenShown.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/utils/GUtil.h"
 #include "module/friend/controller/FriendCmds.h"
@@ -37,11 +38,10 @@ FriendFrame::FriendFrame()
     // The cap may have risen with the player's level since the panel was last open.
     listen(*this, ADDED_TO_STAGE, [this] { showCount(); });
 
-    const RefList<UserDTO>& friends = GameModel::ins().friendList();
-    if (friends.empty())
-        send<GetFriendsCmd>();
-    else
-        showPlayers(friends);
+    if (const RefList<UserDTO>& friends = GameModel::ins().friendList(); !friends.empty()) showPlayers(friends);
+    // The panel is kept, so a list that has not come is asked for again on its next showing.
+    askWhenShownUntil(
+        *this, [this] { return hasShownPlayers(); }, [] { send<GetFriendsCmd>(); });
 }
 
 void FriendFrame::showCount() {

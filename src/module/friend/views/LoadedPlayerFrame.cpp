@@ -1,5 +1,6 @@
 #include "module/friend/views/LoadedPlayerFrame.h"
 
+#include "component/base/AskWhenShown.h"
 #include "module/friend/views/FriendRequestListItemRenderer.h"
 
 namespace kordane {
@@ -12,7 +13,9 @@ LoadedPlayerFrame::LoadedPlayerFrame(std::string_view emptyKey, bool isRecommend
         load(show);
         SoundManager::playSound("click");
     });
-    load(show);
+    // The panel is kept, so players that have not come are asked for again when the tab is next shown.
+    askWhenShownUntil(
+        *this, [this] { return hasShownPlayers(); }, [load, show] { load(show); });
 }
 
 } // namespace kordane

@@ -4,7 +4,8 @@
 
 namespace kordane {
 
-/// A tab that loads its players when it is made, and again from its refresh button.
+/// A tab that loads its players when it is first shown, on each showing until they have come, and again from its
+/// refresh button.
 class LoadedPlayerFrame : public PlayerListFrame {
 protected:
     using Load = void (*)(Callback<RefList<UserDTO>>);
