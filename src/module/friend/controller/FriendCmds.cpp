@@ -33,13 +33,19 @@ IgnoreRequestCmd::IgnoreRequestCmd(const Ref<UserDTO>& player) {
     FriendDelegate(*this).ignoreFriend(player->requestId);
 }
 
-DelFriendCmd::DelFriendCmd(Ref<UserDTO> player) : _player(std::move(player)) {
+DelFriendCmd::DelFriendCmd(Ref<UserDTO> player, Callback<> refused)
+    : _player(std::move(player)), _refused(std::move(refused)) {
     showLoading();
     FriendDelegate(*this).deleteFriend(_player->userId);
 }
 
 void DelFriendCmd::result() {
     GameModel::ins().deleteFriend(_player);
+}
+
+void DelFriendCmd::fault(const FaultInfo& info) {
+    defaultFault(info);
+    _refused();
 }
 
 SearchFriendCmd::SearchFriendCmd(Number userId, Callback<Ref<UserDTO>> callBack) : _callBack(std::move(callBack)) {

@@ -47,14 +47,19 @@ private:
     void result() override {}
 };
 
+/// Ends a friendship. The friend leaves the client's list only when the server has answered; on a fault, after the
+/// usual tip, `refused` runs.
 class DelFriendCmd : public Command<void> {
 public:
-    explicit DelFriendCmd(Ref<UserDTO> player);
+    explicit DelFriendCmd(Ref<UserDTO> player, Callback<> refused = {});
 
 private:
     void result() override;
+    bool omitDefaultFault() const override { return true; }
+    void fault(const FaultInfo& info) override;
 
     Ref<UserDTO> _player;
+    Callback<> _refused;
 };
 
 /// Looks a player up by id; the callback gets none when there is no such player.
