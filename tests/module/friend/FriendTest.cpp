@@ -46,6 +46,24 @@ TEST(Friends, ADeletedFriendGoesAtOnceAndComesBackWhenTheServerKeepsThem) {
     EXPECT_EQ(GameModel::ins().friendList().front(), before[1]);
 }
 
+TEST(Friends, ARequestThatTheServerKeepsComesBack) {
+    for (const auto& [button, operation] : {std::pair{"确定", "addFriend"}, {"删除", "ignoreFriend"}}) {
+        SCOPED_TRACE(button);
+        DemoPlayer player;
+        const size_t friends = GameModel::ins().friendList().size();
+        player.choosePicture("friendBtn");
+        player.choose("好友请求");
+        const size_t requests = player.all<PlayerRow>().size();
+        ASSERT_GT(requests, 0U);
+        player.peer().fault(operation, "E:稍后再试");
+        actOnFirstRow(player, button);
+        EXPECT_TRUE(player.sees("稍后再试"));
+        EXPECT_EQ(player.all<PlayerRow>().size(), requests);
+        EXPECT_EQ(player.books().friendRequests.size(), requests);
+        EXPECT_EQ(GameModel::ins().friendList().size(), friends);
+    }
+}
+
 TEST(Friends, RequestsAreAcceptedOrRefusedAndTheKeptPanelLoadsOnlyOnRefresh) {
     DemoPlayer player;
     player.choosePicture("friendBtn");

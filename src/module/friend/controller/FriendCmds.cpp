@@ -18,7 +18,8 @@ GetFriendRequestRecommendCmd::GetFriendRequestRecommendCmd(Callback<RefList<User
     FriendDelegate(*this).getFriendRecommendation(FriendDelegate::AS_FRIENDS);
 }
 
-ConfirmFriendRequestCmd::ConfirmFriendRequestCmd(Ref<UserDTO> player) : _player(std::move(player)) {
+ConfirmFriendRequestCmd::ConfirmFriendRequestCmd(Ref<UserDTO> player, Callback<> refused)
+    : RefusableCmd(std::move(refused)), _player(std::move(player)) {
     showLoading();
     FriendDelegate(*this).addFriend(_player->requestId);
 }
@@ -28,24 +29,19 @@ void ConfirmFriendRequestCmd::result() {
     InfoTips::ins().showInfo(GUtil::text("reqstCnfirmd"));
 }
 
-IgnoreRequestCmd::IgnoreRequestCmd(const Ref<UserDTO>& player) {
+IgnoreRequestCmd::IgnoreRequestCmd(const Ref<UserDTO>& player, Callback<> refused) : RefusableCmd(std::move(refused)) {
     showLoading();
     FriendDelegate(*this).ignoreFriend(player->requestId);
 }
 
 DelFriendCmd::DelFriendCmd(Ref<UserDTO> player, Callback<> refused)
-    : _player(std::move(player)), _refused(std::move(refused)) {
+    : RefusableCmd(std::move(refused)), _player(std::move(player)) {
     showLoading();
     FriendDelegate(*this).deleteFriend(_player->userId);
 }
 
 void DelFriendCmd::result() {
     GameModel::ins().deleteFriend(_player);
-}
-
-void DelFriendCmd::fault(const FaultInfo& info) {
-    defaultFault(info);
-    _refused();
 }
 
 SearchFriendCmd::SearchFriendCmd(Number userId, Callback<Ref<UserDTO>> callBack) : _callBack(std::move(callBack)) {

@@ -11,6 +11,12 @@ protected:
     using Load = void (*)(Callback<RefList<UserDTO>>);
 
     LoadedPlayerFrame(std::string_view emptyKey, bool isRecommend, Load load);
+
+    /// Loads the players anew, in place of the rows shown.
+    void reload();
+
+private:
+    Load _load;
 };
 
 } // namespace kordane
