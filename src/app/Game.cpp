@@ -128,8 +128,8 @@ void Game::welcomeBack() {
 void Game::checkDailyLogin() {
     const DailyPrompt now = DailyPrompt::today(GameModel::ins().userBase()->userId);
     if (!isPromptDue(DailyPrompt::last(), now)) return;
-    make<DailyLoginPanel>()->open(70);
-    now.save();
+    // The day counts as shown only once the series has come, so a failed load shows the popup on the next entry.
+    make<DailyLoginPanel>(owned([now] { now.save(); }))->open(70);
 }
 
 void Game::buildFrame() {

@@ -21,7 +21,7 @@ private:
     void startGuide();
     void welcomeBack();
     /// Opens the daily-login popup, unless this player has seen it today.
-    static void checkDailyLogin();
+    void checkDailyLogin();
     void buildFrame();
 
     Ref<InitScreen> _initScreen;

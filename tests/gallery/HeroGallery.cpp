@@ -117,6 +117,14 @@ TEST(Gallery, Equipment) {
     snap(player, "equip-sell-question");
 }
 
+TEST(Gallery, EquipmentNotCome) {
+    HeroKeeper player;
+    player.peer().fault("listEquips", "E:忙");
+    player.choosePicture("equipBtnUp");
+    player.choose("服 装");
+    snap(player, "equip-clothes-not-come");
+}
+
 } // namespace
 
 } // namespace kordane

@@ -70,6 +70,22 @@ TEST(DailyLogin, IsClaimedFromItsTileOrByClosingAndShownOnceADay) {
     EXPECT_EQ(GameModel::ins().userBase()->gameMoney, before.crystals + 100);
 }
 
+TEST(DailyLogin, ASeriesThatHasNotComeIsShownOnTheNextEntryOfTheDay) {
+    World world;
+    world.server.addDemoPlayer();
+    const auto tilesShown = [&world](bool failing) {
+        Driver player(world);
+        if (failing) player.peer().fault("listDailyLogin", "E:忙");
+        arrive(player);
+        const size_t tiles = player.all<DailyLoginAwardItem>().size();
+        player.closePopUps();
+        return tiles;
+    };
+    EXPECT_EQ(tilesShown(true), 0U);
+    EXPECT_EQ(tilesShown(false), 7U);
+    EXPECT_EQ(tilesShown(false), 0U) << "shown today";
+}
+
 TEST(DailyLogin, ClosingClaimsNothingWhenThereIsNothingToClaim) {
     for (const auto& [field, tiles] : {std::pair{"isCanDay", 7u}, {"dailyLogins", 0u}}) {
         World world;

@@ -21,7 +21,7 @@ void actOnFirstRow(Driver& player, const std::string& label) {
     player.settle();
 }
 
-TEST(Friends, ADeletedFriendGoesAtOnceAndStaysGoneAfterAFault) {
+TEST(Friends, ADeletedFriendGoesAtOnceAndComesBackWhenTheServerKeepsThem) {
     DemoPlayer player;
     const RefList<UserDTO> before = GameModel::ins().friendList();
     player.choosePicture("friendBtn");
@@ -31,10 +31,37 @@ TEST(Friends, ADeletedFriendGoesAtOnceAndStaysGoneAfterAFault) {
     player.peer().fault("deleteFriend", "E:稍后再试");
     actOnFirstRow(player, "删除");
     EXPECT_TRUE(player.sees("好友数量:5/"));
+    EXPECT_EQ(player.all<PlayerRow>().front()->data(), before[1]);
     player.peer().release("deleteFriend");
     EXPECT_TRUE(player.sees("稍后再试"));
     EXPECT_EQ(player.peer().calls("deleteFriend").at(0).args.at(0).toInt(), before[0]->userId);
-    EXPECT_EQ(player.all<PlayerRow>().front()->data(), before[1]);
+    EXPECT_TRUE(player.sees("好友数量:6/"));
+    EXPECT_EQ(player.all<PlayerRow>().front()->data(), before[0]);
+    EXPECT_EQ(GameModel::ins().friendList(), before) << "the server has kept them";
+
+    player.peer().unscript("deleteFriend");
+    actOnFirstRow(player, "删除");
+    EXPECT_TRUE(player.sees("好友数量:5/"));
+    EXPECT_EQ(GameModel::ins().friendList().size(), player.books().friends.size());
+    EXPECT_EQ(GameModel::ins().friendList().front(), before[1]);
+}
+
+TEST(Friends, ARequestThatTheServerKeepsComesBack) {
+    for (const auto& [button, operation] : {std::pair{"确定", "addFriend"}, {"删除", "ignoreFriend"}}) {
+        SCOPED_TRACE(button);
+        DemoPlayer player;
+        const size_t friends = GameModel::ins().friendList().size();
+        player.choosePicture("friendBtn");
+        player.choose("好友请求");
+        const size_t requests = player.all<PlayerRow>().size();
+        ASSERT_GT(requests, 0U);
+        player.peer().fault(operation, "E:稍后再试");
+        actOnFirstRow(player, button);
+        EXPECT_TRUE(player.sees("稍后再试"));
+        EXPECT_EQ(player.all<PlayerRow>().size(), requests);
+        EXPECT_EQ(player.books().friendRequests.size(), requests);
+        EXPECT_EQ(GameModel::ins().friendList().size(), friends);
+    }
 }
 
 TEST(Friends, RequestsAreAcceptedOrRefusedAndTheKeptPanelLoadsOnlyOnRefresh) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "component/dialog/InfoTips.h"
 #include "module/dailylogin/controller/DailyLoginCmds.h"
@@ -15,8 +16,9 @@ std::string bigAwardTip(int dailyDay, const std::string& awardDesc) {
     return "第7天送" + awardDesc + "—还有" + std::to_string(LAST_DAY - dailyDay) + "天！";
 }
 
-DailyLoginPanel::DailyLoginPanel()
-    : _tiles(addAt<ScrollContainer>({55, 138}, Layout{.flow = Flow::Tiled, .gap = 56, .rowGap = 65})) {
+DailyLoginPanel::DailyLoginPanel(Callback<> shown)
+    : _tiles(addAt<ScrollContainer>({55, 138}, Layout{.flow = Flow::Tiled, .gap = 56, .rowGap = 65})),
+      _shown(std::move(shown)) {
     setSize(624, 928);
     _tiles->setSize(540, 433);
     addAt<Image>({111, -22}, uiTexture("dailyAwardTitle"));
@@ -48,6 +50,7 @@ void DailyLoginPanel::showSeries(const amf::Value& series) {
     bigTile->setScale(1.3);
     bigTile->showData(*lastDay);
     addAt<Image>({231, 588}, uiTexture("bigAward"))->setScale(2);
+    _shown();
 
     if (!series["dailyAward"].truthy())
         InfoTips::ins().showInfo(bigAwardTip(series["dailyDay"].toInt(), series["dailyAwardDesc"].toText()));

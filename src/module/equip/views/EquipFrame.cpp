@@ -1,6 +1,7 @@
 #include "module/equip/views/EquipFrame.h"
 
 #include "component/assets/SoundManager.h"
+#include "component/base/AskWhenShown.h"
 #include "component/base/Buttons.h"
 #include "component/list/ListToolbar.h"
 #include "foundation/event/EventBus.h"
@@ -16,16 +17,15 @@
 
 namespace kordane {
 
-EquipFrame::EquipFrame(int type) : _type(type) {
-    const auto sell = make<YellowButton>(GUtil::text("sell"));
-    sell->setSize(116, 52);
-    listen(*sell, Button::TRIGGERED, [type] {
+EquipFrame::EquipFrame(int type) : _type(type), _sellBtn(make<YellowButton>(GUtil::text("sell"))) {
+    _sellBtn->setSize(116, 52);
+    listen(*_sellBtn, Button::TRIGGERED, [type] {
         if (GameModel::ins().equips(type)) make<ChooseEquipToSellPanel>(type)->open(40);
         SoundManager::playSound("click");
     });
 
-    _list = addAt<SortFilterList<EquipListItemRenderer>>({28, 142}, 658,
-                                                         ListTools{.caption = GUtil::text("equipDesc"), .lead = sell});
+    _list = addAt<SortFilterList<EquipListItemRenderer>>(
+        {28, 142}, 658, ListTools{.caption = GUtil::text("equipDesc"), .lead = _sellBtn});
     listen(*_list, GameEvent::SHOW_EQUIP_STREN_PANEL,
            [](const Ref<UserEquip>& equip) { make<EquipStrenPanel>(equip)->show(); });
 
@@ -34,11 +34,14 @@ EquipFrame::EquipFrame(int type) : _type(type) {
     });
 
     showEquips();
-    if (!GameModel::ins().equips(type)) reloadData();
+    // The page is kept, so pieces that have not come are asked for again on its next showing.
+    askWhenShownUntil(
+        *this, [type] { return GameModel::ins().equips(type) != nullptr; }, [this] { reloadData(); });
 }
 
 void EquipFrame::showEquips() {
     const RefList<UserEquip>* equips = GameModel::ins().equips(_type);
+    _sellBtn->setEnabled(equips != nullptr); // there is nothing to sell before the pieces have come
     if (!equips) return;
     // The same pieces, as after a strengthening, stay where the player has scrolled them.
     if (*equips == _list->source() && *equips == _list->shown())

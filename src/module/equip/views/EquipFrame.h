@@ -2,6 +2,7 @@
 
 #include "component/list/SortFilterList.h"
 #include "module/equip/views/EquipListItemRenderer.h"
+#include "platform/controls/Button.h"
 #include "platform/display/Node.h"
 
 namespace kordane {
@@ -16,6 +17,7 @@ private:
     void reloadData() const;
 
     int _type;
+    Ref<Button> _sellBtn;
     Ref<SortFilterList<EquipListItemRenderer>> _list;
 };
 

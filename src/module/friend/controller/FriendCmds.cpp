@@ -18,7 +18,8 @@ GetFriendRequestRecommendCmd::GetFriendRequestRecommendCmd(Callback<RefList<User
     FriendDelegate(*this).getFriendRecommendation(FriendDelegate::AS_FRIENDS);
 }
 
-ConfirmFriendRequestCmd::ConfirmFriendRequestCmd(Ref<UserDTO> player) : _player(std::move(player)) {
+ConfirmFriendRequestCmd::ConfirmFriendRequestCmd(Ref<UserDTO> player, Callback<> refused)
+    : RefusableCmd(std::move(refused)), _player(std::move(player)) {
     showLoading();
     FriendDelegate(*this).addFriend(_player->requestId);
 }
@@ -28,12 +29,13 @@ void ConfirmFriendRequestCmd::result() {
     InfoTips::ins().showInfo(GUtil::text("reqstCnfirmd"));
 }
 
-IgnoreRequestCmd::IgnoreRequestCmd(const Ref<UserDTO>& player) {
+IgnoreRequestCmd::IgnoreRequestCmd(const Ref<UserDTO>& player, Callback<> refused) : RefusableCmd(std::move(refused)) {
     showLoading();
     FriendDelegate(*this).ignoreFriend(player->requestId);
 }
 
-DelFriendCmd::DelFriendCmd(Ref<UserDTO> player) : _player(std::move(player)) {
+DelFriendCmd::DelFriendCmd(Ref<UserDTO> player, Callback<> refused)
+    : RefusableCmd(std::move(refused)), _player(std::move(player)) {
     showLoading();
     FriendDelegate(*this).deleteFriend(_player->userId);
 }

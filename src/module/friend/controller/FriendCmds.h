@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "foundation/service/QuietCommand.h"
 #include "foundation/vos/bean/UserDTO.h"
 
@@ -29,9 +31,25 @@ public:
     explicit GetFriendRequestRecommendCmd(Callback<RefList<UserDTO>> callBack);
 };
 
-class ConfirmFriendRequestCmd : public Command<void> {
+/// A call on the player's behalf that the server may refuse: after the usual tip, `refused` runs.
+class RefusableCmd : public Command<void> {
+protected:
+    explicit RefusableCmd(Callback<> refused) : _refused(std::move(refused)) {}
+
+private:
+    bool omitDefaultFault() const override { return true; }
+    void fault(const FaultInfo& info) override {
+        defaultFault(info);
+        _refused();
+    }
+
+    Callback<> _refused;
+};
+
+/// Accepts a friend request; the player becomes a friend when the server has answered.
+class ConfirmFriendRequestCmd : public RefusableCmd {
 public:
-    explicit ConfirmFriendRequestCmd(Ref<UserDTO> player);
+    explicit ConfirmFriendRequestCmd(Ref<UserDTO> player, Callback<> refused = {});
 
 private:
     void result() override;
@@ -39,17 +57,19 @@ private:
     Ref<UserDTO> _player;
 };
 
-class IgnoreRequestCmd : public Command<void> {
+/// Refuses a friend request.
+class IgnoreRequestCmd : public RefusableCmd {
 public:
-    explicit IgnoreRequestCmd(const Ref<UserDTO>& player);
+    explicit IgnoreRequestCmd(const Ref<UserDTO>& player, Callback<> refused = {});
 
 private:
     void result() override {}
 };
 
-class DelFriendCmd : public Command<void> {
+/// Ends a friendship. The friend leaves the client's list only when the server has answered.
+class DelFriendCmd : public RefusableCmd {
 public:
-    explicit DelFriendCmd(Ref<UserDTO> player);
+    explicit DelFriendCmd(Ref<UserDTO> player, Callback<> refused = {});
 
 private:
     void result() override;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "component/badge/VipBonus.h"
+#include "component/base/AskWhenShown.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/utils/GUtil.h"
 #include "module/friend/controller/FriendCmds.h"
@@ -29,26 +30,29 @@ FriendFrame::FriendFrame()
         showCount();
     });
     listen(*_list, GameEvent::DEL_FRIEND, [this](const Ref<UserDTO>& player) {
+        // The row goes at once; the friend leaves the list that the client holds when the server has answered, and a
+        // refused deletion brings the row back.
         removeRow(player);
-        GameModel::ins().deleteFriend(player, false);
         showCount();
-        send<DelFriendCmd>(player);
+        send<DelFriendCmd>(player, owned([this] {
+                               showPlayers(GameModel::ins().friendList());
+                               showCount();
+                           }));
     });
     // The cap may have risen with the player's level since the panel was last open.
     listen(*this, ADDED_TO_STAGE, [this] { showCount(); });
 
-    const RefList<UserDTO>& friends = GameModel::ins().friendList();
-    if (friends.empty())
-        send<GetFriendsCmd>();
-    else
-        showPlayers(friends);
+    if (const RefList<UserDTO>& friends = GameModel::ins().friendList(); !friends.empty()) showPlayers(friends);
+    // The panel is kept, so a list that has not come is asked for again on its next showing.
+    askWhenShownUntil(
+        *this, [this] { return hasShownPlayers(); }, [] { send<GetFriendsCmd>(); });
 }
 
 void FriendFrame::showCount() {
-    const GameModel& model = GameModel::ins();
-    _countT->setText(
-        fmt::format("{}:{}/{}", GUtil::text("frdCDesc"), model.friendList().size(), model.userBase()->maxFriendCount) +
-        " 您的ID是: " + numberText(model.userBase()->userId));
+    // Of the rows, which lose a friend under deletion before the list that the client holds does.
+    const UserBase& user = *GameModel::ins().userBase();
+    _countT->setText(fmt::format("{}:{}/{}", GUtil::text("frdCDesc"), _list->data().size(), user.maxFriendCount) +
+                     " 您的ID是: " + numberText(user.userId));
 }
 
 } // namespace kordane

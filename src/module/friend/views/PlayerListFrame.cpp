@@ -17,6 +17,7 @@ PlayerListFrame::PlayerListFrame(const Rect& listArea, std::string_view emptyKey
 void PlayerListFrame::showPlayers(const RefList<UserDTO>& players) {
     _list->setData(players);
     _emptyT->visible = players.empty();
+    _hasShownPlayers = true;
 }
 
 void PlayerListFrame::removeRow(const Ref<UserDTO>& player) {

@@ -17,6 +17,8 @@ protected:
     PlayerListFrame(const Rect& listArea, std::string_view emptyKey);
 
     void showPlayers(const RefList<UserDTO>& players);
+    /// Whether a list of players has been shown, even an empty one.
+    bool hasShownPlayers() const { return _hasShownPlayers; }
     /// At once, before the server has answered.
     void removeRow(const Ref<UserDTO>& player);
 
@@ -24,6 +26,7 @@ protected:
 
 private:
     Ref<TextField> _emptyT;
+    bool _hasShownPlayers = false;
 };
 
 } // namespace kordane

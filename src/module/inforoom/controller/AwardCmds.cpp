@@ -18,12 +18,13 @@ constexpr const char* CLAIM_FAILED = "领取失败";
 } // namespace
 
 GetSysAwardsListCmd::GetSysAwardsListCmd(Callback<> callBack) : _callBack(std::move(callBack)) {
-    GlobalVars::ins().hasNewSysAward = false;
     showLoading();
     InfoRoomDelegate(*this).listSysAwards();
 }
 
 void GetSysAwardsListCmd::result(RefList<UserSysAward> awards) {
+    // Only now: a list that has not come is asked for again on the next visit.
+    GlobalVars::ins().hasNewSysAward = false;
     GameModel::ins().sysAwardList = std::move(awards);
     _callBack();
 }

@@ -2,6 +2,7 @@
 
 #include "component/assets/AssetUtil.h"
 #include "component/assets/TextfieldFactory.h"
+#include "component/base/AskWhenShown.h"
 #include "foundation/consts/ItemConst.h"
 #include "foundation/utils/GUtil.h"
 #include "module/more/controller/BookCmds.h"
@@ -21,13 +22,18 @@ BookFrame::BookFrame(int groupId, int equipType) {
     tiles.setItemRenderer<BookListItemRenderer>();
     tiles.setSize(568, 646);
 
-    if (heroes) {
-        send<GetHeroBookCmd>(owned([&tiles] { tiles.setData(heroBookEntries(DicManager::ins().allHeros())); }));
-    } else {
-        send<GetEquipBookByIdCmd>(equipType, owned([&tiles, equipType] {
-                                      tiles.setData(equipBookEntries(DicManager::ins().allEquips(), equipType));
-                                  }));
-    }
+    // The tab is kept while the handbook is open, so a page that has not come is asked for again on its next showing.
+    askWhenShownUntil(
+        *this, [&tiles] { return !tiles.data().empty(); },
+        [this, &tiles, heroes, equipType] {
+            if (heroes) {
+                send<GetHeroBookCmd>(owned([&tiles] { tiles.setData(heroBookEntries(DicManager::ins().allHeros())); }));
+            } else {
+                send<GetEquipBookByIdCmd>(equipType, owned([&tiles, equipType] {
+                                              tiles.setData(equipBookEntries(DicManager::ins().allEquips(), equipType));
+                                          }));
+            }
+        });
 }
 
 } // namespace kordane

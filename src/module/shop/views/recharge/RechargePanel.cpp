@@ -23,12 +23,14 @@ RechargePanel::RechargePanel()
 }
 
 void RechargePanel::opened() {
-    if (std::exchange(_openedBefore, true)) return;
+    // The panel is kept, so options that have not come are asked for again when it next opens.
+    if (_optionsCame) return;
     if (const amf::Value& cached = GameModel::ins().rechargeItemListData; !cached.isNull()) return showRecharge(cached);
     send<GetRechargeItemListCmd>(owned([this](const amf::Value& data) { showRecharge(data); }));
 }
 
 void RechargePanel::showRecharge(const amf::Value& data) {
+    _optionsCame = true;
     _options = data["rechargeItems"].list<RechargeItem>();
     showOptions(data["isFirstPay"].truthy());
 }

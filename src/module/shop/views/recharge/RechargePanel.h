@@ -24,7 +24,7 @@ private:
     Ref<Image> _firstPayBanner;
     Ref<ItemList<RechargeListItemRender>> _list;
     RefList<RechargeItem> _options;
-    bool _openedBefore = false;
+    bool _optionsCame = false;
 };
 
 } // namespace kordane
