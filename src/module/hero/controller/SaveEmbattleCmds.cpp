@@ -35,8 +35,9 @@ void tellGuideOfSave() {
 
 } // namespace
 
-SaveEmbattleCmd::SaveEmbattleCmd(const EmbattleSlots& fightPoses, bool showInfo, std::set<int> updatedEquips)
-    : _showInfo(showInfo), _updatedEquips(std::move(updatedEquips)) {
+SaveEmbattleCmd::SaveEmbattleCmd(const EmbattleSlots& fightPoses, bool showInfo, std::set<int> updatedEquips,
+                                 bool leaving)
+    : _showInfo(showInfo), _updatedEquips(std::move(updatedEquips)), _leaving(leaving) {
     RefList<Embattle> embattles;
     for (const auto& slot : fightPoses.posItemAry()) {
         const Ref<UserHero>& hero = slot->getTargetHero();
@@ -48,11 +49,19 @@ SaveEmbattleCmd::SaveEmbattleCmd(const EmbattleSlots& fightPoses, bool showInfo,
     HeroDelegate(*this).saveEmbattle(embattles);
 }
 
-void SaveEmbattleCmd::result() {
+void SaveEmbattleCmd::result(bool saved) {
+    if (!saved) return emptyResult();
     if (_showInfo) InfoTips::ins().showInfo(GUtil::text("embsaved"));
     takeSavedLineUp();
     for (const int type : _updatedEquips) EventBus::ins().dispatch(GameEvent::RERENDER_EQUIP, type);
     tellGuideOfSave();
+}
+
+void SaveEmbattleCmd::fault(const FaultInfo& info) {
+    defaultFault(info);
+    if (!_leaving) return;
+    GameModel::ins().restoreFightHeros();
+    GlobalVars::ins().embattleChanged = false;
 }
 
 SaveEmbattleByHerosCmd::SaveEmbattleByHerosCmd(const RefList<UserHero>& fightHeros, Callback<> callBack)
@@ -63,7 +72,8 @@ SaveEmbattleByHerosCmd::SaveEmbattleByHerosCmd(const RefList<UserHero>& fightHer
     HeroDelegate(*this).saveEmbattle(embattles);
 }
 
-void SaveEmbattleByHerosCmd::result() {
+void SaveEmbattleByHerosCmd::result(bool saved) {
+    if (!saved) return emptyResult();
     takeSavedLineUp();
     _callBack();
     tellGuideOfSave();
