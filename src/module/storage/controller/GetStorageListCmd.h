@@ -9,7 +9,7 @@
 namespace kordane {
 
 /// Loads the player's props and rebirth materials.
-class GetStorageListCmd : public EntryLoad<RefList<UserPack>> {
+class GetStorageListCmd : public EntryLoad<PresentList<UserPack>> {
 public:
     GetStorageListCmd(Callback<> loaded, Callback<const FaultInfo&> failed)
         : EntryLoad(std::move(loaded), std::move(failed)) {
@@ -17,8 +17,8 @@ public:
     }
 
 private:
-    void result(RefList<UserPack> packs) override {
-        GameModel::ins().packList = std::move(packs);
+    void result(PresentList<UserPack> packs) override {
+        GameModel::ins().packList = std::move(packs.records);
         _loaded();
     }
 };
