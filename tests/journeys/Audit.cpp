@@ -18,6 +18,7 @@
 #include "module/hero/views/lineup/FightHeroEmbattleFrame.h"
 #include "module/pvp/views/PvpScreen.h"
 #include "module/shop/views/recharge/RechargeAwardPanel.h"
+#include "platform/display/Stage.h"
 #include "platform/tween/Clip.h"
 
 namespace kordane {
@@ -79,6 +80,13 @@ std::optional<Truth> readBooks(LocalServer& server, int userId) {
         }
     });
     return truth;
+}
+
+/// Whether a node of that kind is on a stage, shown or not: a screen that slides away is still there.
+template <class Kind>
+bool isOnStage(const Node& node) {
+    if (dynamic_cast<const Kind*>(&node)) return true;
+    return std::ranges::any_of(node.children(), [](const Ref<Node>& child) { return isOnStage<Kind>(*child); });
 }
 
 Number storedItemId(const UserPack& pack) {
@@ -187,11 +195,12 @@ std::vector<std::string> Audit::differences() {
     if (!gainsDue) found.compare("hero card", clientHeroes, serverHeroes, std::string("none"));
 
     // The model's line-up is the one last saved. The heroes' own marks follow the editor while it has changes to save,
-    // and while the guide offers to send again a line-up that did not reach the server.
+    // which it sends when it leaves the stage, and while the guide offers to send again a line-up that did not reach
+    // the server.
     std::map<Number, int> saved;
     for (const Ref<UserHero>& hero : model.getFightHeros()) saved[hero->id] = 0;
-    const bool editing =
-        GlobalVars::ins().embattleChanged && !allShown(std::type_identity<FightHeroEmbattleFrame>{}).empty();
+    const bool editing = GlobalVars::ins().embattleChanged && (isOnStage<FightHeroEmbattleFrame>(Stage::game()) ||
+                                                               isOnStage<FightHeroEmbattleFrame>(Stage::native()));
     if (editing || _player.sees(GUIDE_RETRY)) {
         for (auto& [id, position] : serverLineUp) position = 0;
         found.compare("line-up, as last saved, of hero card", saved, serverLineUp, -1);
