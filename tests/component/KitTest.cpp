@@ -8,10 +8,16 @@
 #include "component/frame/DetailCard.h"
 #include "component/hint/Hints.h"
 #include "foundation/consts/ItemConst.h"
+#include "foundation/consts/ScreenConst.h"
 #include "foundation/manager/DicManager.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
 #include "foundation/utils/AccountUtil.h"
+#include "module/fight/model/FightDataCenter.h"
+#include "module/inforoom/views/ExchangeAwardPanel.h"
+#include "module/more/views/BookListItemRenderer.h"
+#include "platform/controls/TextInput.h"
+#include "support/client/Battlefield.h"
 #include "support/client/Driver.h"
 
 namespace kordane {
@@ -53,6 +59,60 @@ TEST(Kit, ADialogRunsOneActionOnceAndNoneForAnOwnerThatIsGone) {
 
     EXPECT_FALSE(AccountUtil::ins().checkGameMoney(9999));
     EXPECT_TRUE(player.sees("水晶不足9999个,现在去获取?"));
+}
+
+TEST(Kit, TheBackKeyChangesNoScreenUnderEitherOfTwoStackedPopups) {
+    // Each road ends with one popup closed and the one it left open still shown.
+    const struct {
+        const char* name;
+        std::function<void(Battlefield&)> stack;
+        std::string_view screen;
+    } roads[] = {
+        {"the offer of a partner after a win",
+         [](Battlefield& player) {
+             player.choosePicture("heroRoadBtnUp");
+             FightDataCenter::ins().currentPartner =
+                 std::make_shared<UserDTO>(UserDTO{.userId = 1050, .relationshipType = 5});
+             player.show(staged::record());
+             FightDataCenter::ins().screenBeforFight = ScreenConst::SCREEN_HERO_ROAD;
+             ASSERT_TRUE(player.reachResult());
+             player.choose("确定");
+             ASSERT_TRUE(player.sees("添加好友"));
+         },
+         ScreenConst::SCREEN_HERO_ROAD},
+        {"the award of a gift code",
+         [](Battlefield& player) {
+             player.choosePicture("infoRoomBtnUp");
+             player.choose("兑换礼包");
+             player.tap(*player.find<TextInput>());
+             player.type("KORDANE");
+             player.choose("领取");
+             ASSERT_FALSE(player.find<ExchangeAwardPanel>());
+         },
+         ScreenConst::SCREEN_INFO_ROOM},
+        {"the handbook under a closed detail",
+         [](Battlefield& player) {
+             player.choosePicture("moreBtn");
+             player.choosePicture("bookBtn_more");
+             player.tap(*player.all<BookListItemRenderer>().front());
+             player.settle();
+             player.choose("确定");
+             ASSERT_TRUE(player.sees("图鉴"));
+         },
+         ScreenConst::SCREEN_MORE},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        Battlefield player;
+        road.stack(player);
+        player.backKey();
+        player.settle();
+        player.closePopUps();
+        EXPECT_EQ(player.screen(), road.screen);
+        player.backKey();
+        player.settle();
+        EXPECT_EQ(player.screen(), ScreenConst::SCREEN_HOME) << "the back key works again";
+    }
 }
 
 TEST(Kit, ASecondTipReplacesTheFirstAndGetsItsOwnTime) {

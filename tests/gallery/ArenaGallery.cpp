@@ -43,5 +43,13 @@ TEST(Gallery, Arena) {
     snap(player, "arena");
 }
 
+TEST(Gallery, ArenaNotCome) {
+    ArenaPlayer player;
+    player.peer().fault("enterPvp", "E:忙");
+    player.enterArena();
+    player.wait(3s);
+    snap(player, "arena-not-come");
+}
+
 } // namespace
 } // namespace kordane

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "component/list/TabListItemRenderer.h"
 #include "gallery/Gallery.h"
 #include "module/shadowroad/views/PveDetailContainer.h"
 #include "support/client/Driver.h"
@@ -31,6 +32,10 @@ TEST(Gallery, Campaign) {
     player.choose("确定");
     chooseFirstPartner(player);
     snap(player, "campaign-formation");
+    player.closePopUps();
+    player.tap(player.all<TabListItemRenderer>().back()->stageBounds().centre());
+    player.wait(0.3s);
+    snap(player, "campaign-locked-chapter");
 }
 
 TEST(Gallery, CampaignHints) {

@@ -1,3 +1,7 @@
+#include <optional>
+#include <string>
+#include <utility>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -30,6 +34,23 @@ TEST(Gallery, GuideStory) {
     snap(player, "name-form-refused");
 }
 
+/// The hints whose speaker or arrow lies close to what the player is to see, by the hole they open.
+std::string closeCall(const Pupil& player) {
+    static const std::pair<Rect, const char*> NAMED[] = {
+        {{325, 465, 131, 172}, "-captain-tag"},    {{43, 165, 273, 392}, "-captain-jutsu"},
+        {{18, 840, 91, 140}, "-home-button"},      {{175, 48, 171, 58}, "-souls-tab"},
+        {{240, 793, 169, 65}, "-material-count"},  {{89, 625, 110, 110}, "-weapon-slot"},
+        {{88, 623, 111, 111}, "-weapon-worn"},     {{444, 840, 92, 102}, "-arena-label"},
+        {{233, 307, 174, 409}, "-free-draw-line"},
+    };
+    const std::optional<Rect> hole = player.hole();
+    if (!hole) return Pupil::guideStep() == 7 ? "-got-hero-jutsus" : "";
+    for (const auto& [place, name] : NAMED) {
+        if (place == *hole) return name;
+    }
+    return "";
+}
+
 TEST(Gallery, GuideHints) {
     World world;
     world.server.addPlayerAtGuideStep(2);
@@ -37,7 +58,7 @@ TEST(Gallery, GuideHints) {
     player.arrive();
     for (int count = 1; player.awaitHint(); ++count) {
         ASSERT_LT(count, 60);
-        snap(player, fmt::format("guide-{:02}-step{}", count, Pupil::guideStep()));
+        snap(player, fmt::format("guide-{:02}-step{}{}", count, Pupil::guideStep(), closeCall(player)));
         player.obey();
     }
 }
@@ -60,8 +81,9 @@ TEST(Gallery, GuideMishaps) {
 
     player.peer().unscript("saveGuideStep");
     player.peer().fail("listEquips");
-    player.followUntil([&] { return player.sees("跳过这一步"); });
-    snap(player, "guide-skip");
+    player.followUntil([&] { return Pupil::guideStep() == 6 && player.sees("轻触重试"); });
+    player.settle();
+    snap(player, "guide-list-failed");
 }
 
 } // namespace kordane

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "gallery/Gallery.h"
@@ -45,6 +47,17 @@ TEST(Gallery, ServerChoice) {
     snap(player, "init");
     player.choose("切换服务器");
     snap(player, "init-servers");
+}
+
+TEST(Gallery, AccountUnkept) {
+    World world;
+    std::filesystem::create_directory(world.dataDir.file("credentials.json"));
+    Driver player(world);
+    player.choose("快速进入");
+    player.waitUntil([&] { return player.sees("账号暂时未能保存"); });
+    player.settle();
+    snap(player, "init-account-unkept");
+    player.takeProblems();
 }
 
 TEST(Gallery, LoginOnOtherScreens) {

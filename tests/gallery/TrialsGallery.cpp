@@ -64,6 +64,24 @@ TEST(Gallery, TrialsOtherTabs) {
     snap(player, "trials-copy-chosen");
 }
 
+TEST(Gallery, TrialsFailedLoads) {
+    DemoPlayer player;
+    player.peer().fault("listPracticePves", "E:忙");
+    player.choosePicture("trainBtn");
+    snap(player, "trials-no-kinds");
+    player.peer().unscript("listPracticePves");
+    player.peer().fault("listUserSecretShop", "E:忙");
+    player.choosePicture("homeBtn");
+    player.choosePicture("trainBtn");
+    snap(player, "trials-mist-shop-not-come");
+    player.peer().fault("listUserPveGates", "E:忙");
+    player.choose("精英试炼");
+    snap(player, "trials-elite-not-come");
+    player.peer().fault("listTimeUserPveGates", "E:忙");
+    player.choose("限时战场");
+    snap(player, "trials-limit-battles-not-come");
+}
+
 TEST(Gallery, TrialsLocked) {
     DemoPlayer player([](localserver::Player& books) { books.level = 6; });
     player.choosePicture("trainBtn");

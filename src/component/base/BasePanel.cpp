@@ -1,7 +1,6 @@
 #include "component/base/BasePanel.h"
 
 #include "component/assets/SoundManager.h"
-#include "foundation/model/GlobalVars.h"
 #include "foundation/utils/GUtil.h"
 #include "platform/controls/PopUpManager.h"
 
@@ -38,7 +37,6 @@ void BasePanel::closeSelf() {
 }
 
 void BasePanel::removeSelf() {
-    GlobalVars::ins().enableBack = true;
     PopUpManager::removePopUp(*this);
     SoundManager::playSound("hide");
 }

@@ -1,6 +1,7 @@
 #include "component/base/BaseScreen.h"
 
 #include "foundation/model/GlobalVars.h"
+#include "platform/controls/PopUpManager.h"
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/device/Device.h"
 
@@ -11,7 +12,8 @@ BaseScreen::BaseScreen() {
         const auto* navigator = dynamic_cast<const ScreenNavigator*>(parent());
         if (!navigator || navigator->activeScreen() != this) return;
         event.stop();
-        if (GlobalVars::ins().enableBack) backKeyHandler();
+        // However many popups are stacked, and in whichever order they close, none leaves the screen under another.
+        if (GlobalVars::ins().enableBack && !PopUpManager::modalShown()) backKeyHandler();
     });
 }
 

@@ -10,7 +10,7 @@ public:
     BaseScreen();
 
 protected:
-    /// The back key was pressed while no popup is open.
+    /// The back key was pressed while no popup is shown and nothing else holds it.
     virtual void backKeyHandler() = 0;
 };
 

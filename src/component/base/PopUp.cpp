@@ -2,14 +2,12 @@
 
 #include <utility>
 
-#include "foundation/model/GlobalVars.h"
 #include "platform/tween/Tween.h"
 
 namespace kordane {
 
 PopUp::PopUp() {
     listen(*this, ADDED_TO_STAGE, [this] {
-        GlobalVars::ins().enableBack = false;
         place();
         tween(*this, 0.4s).from(Prop::Alpha, 0.3).from(Prop::Scale, 0.75);
     });

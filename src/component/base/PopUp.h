@@ -4,7 +4,7 @@
 
 namespace kordane {
 
-/// What panels and dialogs share: they swell in, shrink away, and hold the back key while they are open.
+/// What panels and dialogs share: they swell in and shrink away. The back key changes no screen while one is shown.
 /// A popup that has closed is gone unless its opener keeps a `Ref` to it, to open it again.
 class PopUp : public Node {
 public:

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "component/dialog/InfoTips.h"
-#include "foundation/event/EventBus.h"
-#include "foundation/event/GuideEvent.h"
 #include "foundation/manager/LoadingManager.h"
 #include "foundation/service/IDefaultFaultHandlUtil.h"
 
@@ -14,7 +12,6 @@ public:
     void handleFault(const FaultInfo& info) override {
         InfoTips::ins().showInfo(faultText(info));
         LoadingManager::ins().hideDataLoading();
-        EventBus::ins().dispatch(GuideEvent::CALL_FAILED);
     }
 };
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "component/assets/SoundManager.h"
-#include "foundation/model/GlobalVars.h"
 #include "foundation/utils/GUtil.h"
 #include "platform/controls/PopUpManager.h"
 #include "platform/display/Stage.h"
@@ -47,7 +46,6 @@ void DialogPanel::choose(Callback<> action) { // NOLINT(performance-unnecessary-
 }
 
 void DialogPanel::close() {
-    GlobalVars::ins().enableBack = true;
     shrinkAway(owned([this] { PopUpManager::removePopUp(*this); }));
     dispatch(CLOSE);
 }

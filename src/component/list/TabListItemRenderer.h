@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "component/dialog/InfoTips.h"
+#include "foundation/utils/GUtil.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/List.h"
 
@@ -13,7 +15,8 @@ struct TabItem {
     bool isEnabled = true;
 };
 
-/// The row of the horizontal tab lists (chapters, trials, the handbook). No touch reaches a disabled tab.
+/// The row of the horizontal tab lists (chapters, trials, the handbook). A disabled tab cannot be selected; the only
+/// tabs that are ever disabled are chapters yet to open, so a tap on one says so.
 class TabListItemRenderer : public ItemRenderer<TabItem> {
 public:
     explicit TabListItemRenderer(double tabWidth = 170) : _tab(add<Button>(Theme::ins().tab())) {
@@ -26,7 +29,11 @@ private:
     void commitData() override {
         _tab->setLabel(data().label);
         _tab->setEnabled(data().isEnabled);
-        touchable = data().isEnabled;
+    }
+
+    bool acceptsSelection() override {
+        if (!data().isEnabled) InfoTips::ins().showInfo(GUtil::text("pveNotavaliable"));
+        return data().isEnabled;
     }
 
     void selectionChanged() override { _tab->showSelected(isSelected()); }

@@ -68,8 +68,6 @@ struct GameEvent {
     static constexpr EventType<Ref<UserHero>> SHOW_CHOOSE_HERO_TO_UPGRADE_PANEL{"showChooseHeroToUpgradePanel"};
     static constexpr EventType<Ref<UserHero>> SHOW_HERO_REBORN_PANEL{"showHeroRebornPanel"};
     static constexpr EventType<Ref<UserHero>> EMBATTLE_HERO_SELECTED{"embattleHeroSelected"};
-    /// An equipment type.
-    static constexpr EventType<int> RERENDER_EQUIP{"rerenderEquip"};
     static constexpr EventType<Ref<UserEquip>> EQUIP_PUT_ON{"equipPutOn"};
     static constexpr EventType<Ref<UserEquip>> EQUIP_STRENTHED{"equipStrenthed"};
 

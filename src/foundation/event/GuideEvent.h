@@ -12,7 +12,8 @@ struct GuideEvent {
     static constexpr EventType<Ref<UserBase>> NEW_USER_CREATED{"userCreated"};
     static constexpr EventType<> GUIDE_OVER{"guideOver"};
     static constexpr EventType<> CLOSE_SELF{"closeSelf"};
-    /// The player has been told of a failed call, so a trigger that was to follow it will not come.
+    /// A call has failed, whether the player was told or not, so a trigger or a list that was to follow it will not
+    /// come.
     static constexpr EventType<> CALL_FAILED{"callFailed"};
 
     // The line-up.

@@ -141,6 +141,40 @@ void GameModel::removeHeros(RefList<UserHero> heros, bool dispatchChange) {
     if (dispatchChange) _bus.dispatch(GameEvent::ALL_HEROS_CHANGED, &_allHeros);
 }
 
+void GameModel::syncHeros(const RefList<UserHero>& held) {
+    const bool lineUpSaved = !GlobalVars::ins().embattleChanged;
+    const auto gone = [&](const Ref<UserHero>& hero) { return !ArrayUtil::findBy(held, &UserHero::id, hero->id); };
+    std::erase_if(_allHeros, gone);
+    std::erase_if(_fightHeros, gone);
+    std::erase_if(_restHeros, gone);
+
+    RefList<UserHero> added;
+    for (const Ref<UserHero>& hero : held) {
+        const Ref<UserHero> kept = ArrayUtil::findBy(_allHeros, &UserHero::id, hero->id);
+        if (!kept) {
+            added.push_back(hero);
+            if (const Ref<Hero> row = DicManager::ins().getHero(hero->heroId)) row->owned = true;
+            continue;
+        }
+        if (!lineUpSaved) {
+            hero->isUsed = kept->isUsed;
+            hero->position = kept->position;
+            hero->userEquips = kept->userEquips;
+        }
+        ObjectUtils::copyObj(hero, kept);
+    }
+    _allHeros.insert(_allHeros.begin(), added.begin(), added.end());
+
+    if (lineUpSaved) {
+        splitHeros();
+    } else {
+        for (const Ref<UserHero>& hero : added) (hero->isUsed ? _fightHeros : _restHeros).push_back(hero);
+    }
+    updateHeroPos();
+    updateAllHeros();
+    _bus.dispatch(GameEvent::FIGHT_HEROS_CHANGED, _fightHeros);
+}
+
 int GameModel::getHeroCountByItemIdAndStage(Number heroId, int stage) const {
     return static_cast<int>(std::ranges::count_if(_allHeros, [&](const Ref<UserHero>& hero) {
         return hero->heroId == heroId && !hero->isUsed && hero->stage == stage;

@@ -67,6 +67,9 @@ public:
     /// Never takes a hero out of the line-up.
     void removeHero(Ref<UserHero> hero, bool dispatchChange = true);
     void removeHeros(RefList<UserHero> heros, bool dispatchChange = true);
+    /// Makes the heroes those that the server holds, keeping the records of those that stay. While the line-up is
+    /// unsaved, a kept hero keeps where it stands and what it wears.
+    void syncHeros(const RefList<UserHero>& held);
     /// Counts resting heroes only.
     int getHeroCountByItemIdAndStage(Number heroId, int stage) const;
     Ref<UserHero> getFightHeroById(Number userHeroId) const;

@@ -39,7 +39,7 @@ struct GlobalVars {
     bool newPveOpen = false;   ///< a chapter has opened and is yet to be shown
     bool guideOpenBox = false; ///< the lesson of the star box is due
 
-    bool enableBack = true;       ///< the back key may act; one flag, not a count
+    bool enableBack = true;       ///< no lesson or clip holds the back key; popups hold it by being shown
     bool embattleChanged = false; ///< the line-up was edited and not saved
     bool hasNewSysAward = true;   ///< the task awards must be fetched again
     int trailIndex = -1;          ///< above 0, the trials tab to open first

@@ -5,7 +5,7 @@
 namespace kordane {
 
 /// The players who may come along into a fight: an offer, which is shown, and a reserve of recommended players that
-/// refills it.
+/// refills it. A player stands in the pool once at most, on offer or in the reserve.
 class PartnerPool {
 public:
     /// Takes a page of recommendations in, refills the offer and puts friends first.

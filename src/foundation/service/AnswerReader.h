@@ -56,6 +56,18 @@ struct AnswerReader<PresentList<T>> {
     }
 };
 
+/// For a command that takes every answer but none as done, whatever its shape.
+struct Answered {
+    amf::Value value;
+};
+
+template <>
+struct AnswerReader<Answered> {
+    static std::optional<Answered> read(const amf::Value& data) {
+        return data.isNull() ? std::nullopt : std::optional(Answered{data});
+    }
+};
+
 template <>
 struct AnswerReader<Number> {
     static std::optional<Number> read(const amf::Value& data) {

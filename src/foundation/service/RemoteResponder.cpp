@@ -1,5 +1,7 @@
 #include "foundation/service/RemoteResponder.h"
 
+#include "foundation/event/EventBus.h"
+#include "foundation/event/GuideEvent.h"
 #include "foundation/service/IDefaultFaultHandlUtil.h"
 
 namespace kordane {
@@ -10,6 +12,7 @@ void RemoteResponder::fault(const FaultInfo& info) {
     } else {
         IDefaultFaultHandlUtil::ins().handleFault(info);
     }
+    EventBus::ins().dispatch(GuideEvent::CALL_FAILED);
 }
 
 } // namespace kordane

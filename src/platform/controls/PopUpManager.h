@@ -11,6 +11,9 @@ public:
     /// One that is already shown comes to the top again.
     static void addPopUp(const Ref<Node>& popUp, bool modal = true, bool centred = true, double veilAlpha = 0.6);
     static void removePopUp(Node& popUp) { popUp.removeFromParent(); }
+
+    /// Whether a modal popup is on the stage, also one on its way in or out, and whatever lies above or below it.
+    static bool modalShown();
 };
 
 } // namespace kordane

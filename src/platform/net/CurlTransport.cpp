@@ -11,13 +11,15 @@ namespace kordane {
 /// One transfer, attached to the multi handle for as long as it lives.
 class CurlTransport::Request {
 public:
-    Request(CURLM* multi, const std::string& url, Completion completion)
+    Request(CURLM* multi, const std::string& url, std::chrono::milliseconds answerLimit, Completion completion)
         : _multi(multi), _completion(std::move(completion)) {
         const bool restricted = set(CURLOPT_PROTOCOLS_STR, "http,https");
         _finished = !restricted || !set(CURLOPT_URL, url.c_str());
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
         set(CURLOPT_NOSIGNAL, 1L);
+        // A server that takes the connection and never answers would otherwise hold the loading overlay for good.
+        set(CURLOPT_TIMEOUT_MS, static_cast<long>(answerLimit.count()));
         if (url.starts_with("http://127.0.0.1:")) set(CURLOPT_PROXY, ""); // no proxy can reach the local server
         // On a reused connection that turns out dead, curl would send the request again; a purchase must go once.
         set(CURLOPT_FORBID_REUSE, 1L);
@@ -82,7 +84,7 @@ private:
     bool _succeeded = false;
 };
 
-CurlTransport::CurlTransport() {
+CurlTransport::CurlTransport(std::chrono::milliseconds answerLimit) : _answerLimit(answerLimit) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     _multi = curl_multi_init(); // NOLINT(cppcoreguidelines-prefer-member-initializer): only after the global start
 }
@@ -94,13 +96,14 @@ CurlTransport::~CurlTransport() {
 }
 
 void CurlTransport::post(std::string url, std::string contentType, std::string body, Completion completion) {
-    Request& request = *_requests.emplace_back(std::make_unique<Request>(_multi, url, std::move(completion)));
+    Request& request =
+        *_requests.emplace_back(std::make_unique<Request>(_multi, url, _answerLimit, std::move(completion)));
     request.setBody(contentType, std::move(body));
     request.start();
 }
 
 void CurlTransport::get(std::string url) {
-    _requests.emplace_back(std::make_unique<Request>(_multi, url, nullptr))->start();
+    _requests.emplace_back(std::make_unique<Request>(_multi, url, _answerLimit, nullptr))->start();
 }
 
 void CurlTransport::pump() {

@@ -9,9 +9,14 @@
 namespace kordane {
 
 /// The real network. Addresses may come from a server, so it opens only http and https and checks certificates.
+/// A request that has not been answered in full within its limit, connection included, ends as a failed one; it is
+/// never sent again, since a purchase must not be made twice.
 class CurlTransport : public HttpTransport {
 public:
-    CurlTransport();
+    /// Longer than any answer of a working server over a poor phone network, short enough to wait out.
+    static constexpr std::chrono::milliseconds ANSWER_LIMIT{20'000};
+
+    explicit CurlTransport(std::chrono::milliseconds answerLimit = ANSWER_LIMIT);
     ~CurlTransport() override;
     CurlTransport(const CurlTransport&) = delete;
     CurlTransport& operator=(const CurlTransport&) = delete;
@@ -28,6 +33,7 @@ private:
     class Request;
 
     void* _multi;
+    std::chrono::milliseconds _answerLimit;
     std::vector<std::unique_ptr<Request>> _requests;
 };
 

@@ -8,7 +8,8 @@
 
 namespace kordane {
 
-/// Asynchronous HTTP on the one thread. Nothing is retried or timed out, and completions run only inside `pump`.
+/// Asynchronous HTTP on the one thread. Nothing is retried, a request that goes unanswered too long ends as a failed
+/// one, and completions run only inside `pump`.
 class HttpTransport {
 public:
     /// The body of a successful response; none for an error status or a broken connection.

@@ -103,6 +103,7 @@ TEST(Equipment, APieceComesOffItsRealWearerThoughItsRecordNamesTheHeroReplaced) 
     HeroKeeper player;
     send<GetUserEquipByTypeCmd>(WEAPON);
     player.settle();
+    player.peer().fault("listEquips", "busy"); // so that the load after the hand-over leaves the old records
     player.openEditor();
     player.tapAndSettle(player.slot(8));
     player.tapAndSettle({320, 220});
@@ -116,6 +117,41 @@ TEST(Equipment, APieceComesOffItsRealWearerThoughItsRecordNamesTheHeroReplaced) 
     player.tap(rowOfStar(player, 5));
     player.choose("装 备");
     EXPECT_FALSE(ArrayUtil::findBy(newcomer->userEquips, &UserEquip::equipType, WEAPON));
+}
+
+TEST(Equipment, AfterAHandOverEachPageNamesTheWearerThatTheServerHolds) {
+    for (const bool pagesMade : {false, true}) {
+        SCOPED_TRACE(pagesMade ? "the pages were made before" : "the lists were loaded without a page");
+        HeroKeeper player;
+        const std::vector<std::string> tabs = {"武 器", "服 装", "护 额"};
+        if (pagesMade) {
+            player.choosePicture("equipBtnUp");
+            for (const auto& tab : tabs) player.choose(tab);
+            player.goBackHome();
+        } else {
+            for (int type = 1; type <= 3; ++type) send<GetUserEquipByTypeCmd>(type);
+            player.settle();
+        }
+
+        player.openEditor();
+        player.tapAndSettle(player.slot(8));
+        player.tapAndSettle({320, 220});
+        player.goBackHome();
+        const auto newcomer = GameModel::ins().getFightHeros()[0];
+        ASSERT_EQ(newcomer->userEquips.size(), 3U);
+
+        const localserver::Player books = player.books();
+        player.choosePicture("equipBtnUp");
+        for (int type = 1; type <= 3; ++type) {
+            player.choose(tabs[static_cast<size_t>(type - 1)]);
+            EXPECT_TRUE(player.sees("装备于" + heroName(newcomer->heroId))) << player.describe();
+            for (const auto& piece : *GameModel::ins().equips(type)) {
+                const auto held = ArrayUtil::findBy(books.equips, &localserver::OwnedEquip::id, piece->id);
+                ASSERT_TRUE(held);
+                EXPECT_EQ(numberText(piece->userHeroId), numberText(held->wearerId)) << numberText(piece->id);
+            }
+        }
+    }
 }
 
 TEST(Equipment, StrengtheningChargesThePriceShownAndTellsOfAVipBonus) {

@@ -87,6 +87,27 @@ TEST(FightResult, ALossIsBookedOnceAndTellsItsCause) {
     EXPECT_EQ(player.screen(), ScreenConst::SCREEN_HERO_TEAM);
 }
 
+TEST(FightResult, OnlyAGateFightGivesEnergyBackAndNeverTakesAny) {
+    Battlefield player([](localserver::Player& books) { books.energy = 10; });
+    const struct {
+        const char* name;
+        bool arena;
+        int backEnergy;
+        int refunded;
+    } cases[] = {{"a gate", false, 5, 5}, {"a gate taking", false, -5, 0}, {"the arena", true, 5, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        GlobalVars::ins().isPvP = each.arena;
+        const int energy = me().energy;
+        player.show(staged::record().set("winside", 2).set("star", 0).set("back_energy", each.backEnergy));
+        ASSERT_TRUE(player.reachResult());
+        EXPECT_EQ(player.sees("精力返还"), each.refunded > 0);
+        EXPECT_EQ(player.seesPicture("energyIcon"), each.refunded > 0);
+        player.choose("确定");
+        EXPECT_EQ(me().energy, energy + each.refunded);
+    }
+}
+
 TEST(FightResult, SkippingNeedsLevelFiveAndAGateWonBefore) {
     Battlefield player;
     GameModel::ins().userBase()->level = 4;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "foundation/model/GameModel.h"
@@ -97,6 +100,60 @@ TEST(Friends, ThePartnerPoolAsksTheServerOnlyWhenOfferAndReserveAreBothShort) {
     model.setAllPartners(strangers);
     EXPECT_EQ(askWithOffer(4), atEntry + 1);
     EXPECT_EQ(offered, 20U);
+}
+
+TEST(Friends, APageThatRepeatsThePoolOffersEachPlayerOnce) {
+    DemoPlayer player;
+    GameModel& model = GameModel::ins();
+    const auto page = [&] {
+        return player.server.call(player.userId, "friendClient.getFriendRecommendation", {1})
+            .value["friends"]
+            .list<UserDTO>();
+    };
+    const auto ids = [](const RefList<UserDTO>& players) {
+        std::vector<int> found;
+        for (const auto& each : players) found.push_back(each->userId);
+        return found;
+    };
+
+    // Two friends free today; an offer of 4 and a reserve of 3.
+    RefList<UserDTO> friends = model.friendList();
+    ASSERT_GE(friends.size(), 4U);
+    for (size_t i = 2; i < friends.size(); ++i) friends[i]->isUsedToday = true;
+    RefList<UserDTO> strangers = page();
+    for (const auto& other : page()) {
+        if (std::ranges::count(ids(strangers), other->userId) == 0) strangers.push_back(other);
+    }
+    strangers.resize(21);
+    model.forgetPartners();
+    model.setAllPartners(strangers);
+    model.partnerToUseAry().resize(4);
+    ASSERT_EQ(model.allPartners().size(), 3U);
+
+    // The friends come again as new records, and the server's page repeats everyone in the pool.
+    RefList<UserDTO> again;
+    for (const auto& each : friends) again.push_back(std::make_shared<UserDTO>(*each));
+    model.setFriendList(again);
+    RefList<UserDTO> repeated;
+    for (const auto& each : model.partnerToUseAry()) repeated.push_back(std::make_shared<UserDTO>(*each));
+    for (const auto& each : model.allPartners()) repeated.push_back(std::make_shared<UserDTO>(*each));
+    player.peer().alter("getFriendRecommendation", [&](amf::Value& answer) {
+        RefList<UserDTO> players = repeated;
+        for (const auto& each : answer["friends"].list<UserDTO>()) players.push_back(each);
+        answer.set("friends", players);
+    });
+    Owner asker;
+    std::vector<int> offered;
+    send<GetPartnersCmd>(asker.owned([&](const RefList<UserDTO>& offer) { offered = ids(offer); }));
+    player.settle();
+
+    ASSERT_EQ(offered.size(), 20U);
+    std::vector<int> pool = offered;
+    for (const int id : ids(model.allPartners())) pool.push_back(id);
+    std::ranges::sort(pool);
+    const auto twice = std::ranges::adjacent_find(pool);
+    EXPECT_TRUE(twice == pool.end()) << "player " << *twice << " stands in the pool twice";
+    for (const size_t free : {0U, 1U}) EXPECT_EQ(std::ranges::count(offered, friends[free]->userId), 1);
 }
 
 } // namespace

@@ -62,6 +62,29 @@ TEST_F(Creation, TheStoryRunsItsLengthAndEndsOnTheEnterButton) {
     EXPECT_EQ(Device::ins().frameRate, 60);
 }
 
+TEST_F(Creation, ADoubleTapChoosesNothingThatThePlayerHasNotSeen) {
+    constexpr Seconds HUMAN_DOUBLE_TAP = 0.3s;
+    player.arrive();
+    ASSERT_TRUE(player.waitUntil([&] { return player.sees("跳过"); }, 15s));
+    player.tap(Pupil::SKIP_ZONE);
+    player.wait(1.1s);
+
+    player.tap(Pupil::THUMB);
+    player.wait(HUMAN_DOUBLE_TAP);
+    player.tap(Pupil::THUMB);
+    player.step();
+    EXPECT_TRUE(player.find<ChooseHero>()) << "the starter was chosen unseen";
+
+    player.wait(HUMAN_DOUBLE_TAP);
+    player.tap(Pupil::THUMB);
+    ASSERT_FALSE(player.find<ChooseHero>());
+    player.wait(HUMAN_DOUBLE_TAP);
+    player.tap(Pupil::THUMB);
+    player.settle();
+    EXPECT_THAT(player.peer().calls("createUser"), testing::IsEmpty()) << "the player was made with a name unseen";
+    EXPECT_NE(nameShown(), "");
+}
+
 TEST_F(Creation, ThePickedHeroAndTheTrimmedNameMakeThePlayer) {
     LocalRecord::ins().set("muteMusic", true);
     player.arrive();

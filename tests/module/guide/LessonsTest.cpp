@@ -1,8 +1,11 @@
+#include <optional>
 #include <random>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
 #include "component/base/PopUp.h"
+#include "component/hint/GuideNPC.h"
 #include "component/hint/MaskSprite.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
@@ -106,7 +109,7 @@ TEST(GuideJourney, SurvivesARestartAtTheStartAndInTheMiddleOfEveryStep) {
     EXPECT_EQ(world.server.player(userId).guideStep, 0);
 }
 
-TEST(GuideJourney, ARestlessFingerStillReachesTheEnd) {
+TEST(GuideJourney, ARestlessFingerNeverLeavesTheGuideStuck) {
     for (unsigned seed = 1; seed <= 5; ++seed) {
         SCOPED_TRACE(seed);
         World world;
@@ -118,16 +121,16 @@ TEST(GuideJourney, ARestlessFingerStillReachesTheEnd) {
             return Point{area.x + area.width * (dice() % 100) / 100, area.y + area.height * (dice() % 100) / 100};
         };
         // It drums on the hole while screens slide and popups swell, and on everything that no mask covers.
-        for (int touch = 0; touch < 5000 && Pupil::guideStep() > 0 && Pupil::guideStep() < 8; ++touch) {
+        for (int touch = 0; touch < 3000 && Pupil::guideStep() > 0 && Pupil::guideStep() < 8; ++touch) {
             const auto mask = player.find<MaskSprite>();
             const bool masked = mask && mask->contains(*Stage::game().hitTest({0.5, 959}));
             const Rect area = masked ? mask->hole() : Rect{0, 0, 640, 960};
-            if (player.sees("跳过这一步") && dice() % 20 == 0) player.tapText("跳过这一步");
             dice() % 5 == 0 ? player.drag(within(area), within(area)) : player.tap(within(area));
             player.step(static_cast<int>(dice() % 12));
         }
-        ASSERT_EQ(Pupil::guideStep(), 8) << player.describe();
+        // Wherever it has left the guide, the hints still lead to the end.
         player.followToStep(0);
+        EXPECT_FALSE(player.isGuided());
     }
 }
 
@@ -171,6 +174,47 @@ INSTANTIATE_TEST_SUITE_P(Guide, GuideMishap,
                                     std::to_string(each.param.spared);
                          });
 
+/// How much of the hole of the hint on show its speaker covers, as a share of the hole.
+double holeHiddenBySpeaker(const Pupil& player) {
+    const auto speaker = player.find<GuideNPC>();
+    const std::optional<Rect> hole = player.hole();
+    constexpr double TOO_SMALL_TO_SEE = 100;
+    if (!speaker || !hole || hole->width * hole->height < TOO_SMALL_TO_SEE) return 0;
+    // The figure and the bubble, which lie side by side; the text's box may reach beyond the bubble where the text
+    // does not.
+    double hidden = 0;
+    for (const auto& part : speaker->children()) {
+        const Rect covered = part->stageBounds().intersection(*hole);
+        if (!std::dynamic_pointer_cast<RichText>(part) && !covered.empty()) hidden += covered.width * covered.height;
+    }
+    return hidden / (hole->width * hole->height);
+}
+
+TEST(Guide, NoSpeakerHidesWhatItsHintLeadsTo) {
+    // A figure's head may touch the edge of a list row above it, no more.
+    constexpr double AT_MOST = 0.05;
+
+    World world;
+    world.server.addPlayerAtGuideStep(2);
+    Pupil player(world);
+    player.peer().alter("fightPveGateV2", [](amf::Value& record) { record.set("winside", 2).set("star", -1); });
+    player.arrive();
+    int hints = 0;
+    bool lost = false;
+    for (; player.awaitHint(); ++hints) {
+        ASSERT_LT(hints, 80);
+        EXPECT_LE(holeHiddenBySpeaker(player), AT_MOST) << "step " << Pupil::guideStep() << ": " << player.describe();
+        if (player.sees("胜败乃忍家常事")) {
+            lost = true;
+            player.peer().unscript("fightPveGateV2");
+        }
+        player.obey();
+    }
+    EXPECT_EQ(Pupil::guideStep(), 0);
+    EXPECT_TRUE(lost);
+    EXPECT_GT(hints, 30);
+}
+
 TEST(Guide, ALostFightLeadsBackToTheGate) {
     World world;
     world.server.addPlayerAtGuideStep(4);
@@ -210,25 +254,32 @@ TEST(Guide, AResumedStepWhoseWorkIsDoneCanBeFinished) {
     }
 }
 
-TEST(Guide, ALessonThatLeadsNowhereCanBeSkipped) {
-    for (const auto& [step, operation] :
-         {std::pair{4, "listPves"}, {4, "getFriendRecommendation"}, {6, "listEquips"}, {7, "listSelectedHerosMapV2"}}) {
-        SCOPED_TRACE(operation);
+TEST(Guide, AListThatFailsToComeLeadsToTryTheStepAgain) {
+    // The list under the hint, and the call of the lesson that needs it.
+    for (const auto& [step, failing, lesson] : {std::tuple{4, "listPves", "fightPveGateV2"},
+                                                {4, "getFriendRecommendation", "fightPveGateV2"},
+                                                {6, "listEquips", "equip"},
+                                                {7, "listSelectedHerosMapV2", "selectedHerosAwardItem"}}) {
+        SCOPED_TRACE(failing);
+        const std::string listing = failing;
         World world;
         world.server.addPlayerAtGuideStep(step);
         Pupil player(world);
-        player.peer().fail(operation);
+        player.peer().fail(listing);
         player.arrive();
-        player.followUntil([&] { return player.sees("跳过这一步"); });
+        player.followUntil([&] { return player.sees("轻触重试"); });
+        const size_t asked = player.peer().calls(listing).size();
 
-        player.choose("跳过这一步");
-        EXPECT_EQ(Pupil::guideStep(), step + 1);
+        // Once more while the server still fails, and then for good.
+        player.followUntil([&] { return player.peer().calls(listing).size() > asked && player.sees("轻触重试"); });
+        EXPECT_EQ(Pupil::guideStep(), step);
+        EXPECT_THAT(player.peer().calls(lesson), testing::IsEmpty());
+        player.peer().unscript(listing);
+        player.followToStep(step + 1);
+        player.settle();
+        EXPECT_THAT(player.peer().calls(lesson), testing::Not(testing::IsEmpty())) << "the lesson was not skipped";
         EXPECT_EQ(Pupil::screen(), "sHome");
         EXPECT_FALSE(player.find<PopUp>());
-
-        player.peer().unscript(operation);
-        player.followToStep(0);
-        EXPECT_TRUE(player.sees("村口小径")) << "the campaign has loaded after all";
     }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include "foundation/service/Command.h"
 #include "foundation/utils/ArrayUtil.h"
 #include "foundation/vos/model/UserHero.h"
+#include "module/equip/controller/EquipCmds.h"
 #include "module/hero/controller/GrowthCmds.h"
 #include "module/hero/model/Feeding.h"
 #include "module/hero/views/growth/HeroRebornPanel.h"
@@ -27,6 +30,7 @@
 #include "platform/display/Geometry.h"
 #include "platform/display/Node.h"
 #include "support/client/HeroKeeper.h"
+#include "support/client/Holdings.h"
 
 namespace kordane {
 
@@ -150,6 +154,58 @@ TEST(Growth, AnEmptyOrForeignAnswerChangesNothing) {
         EXPECT_EQ(state(), before);
         EXPECT_FALSE(player.seesLoading());
         EXPECT_EQ(Device::ins().frameRate, 60);
+    }
+}
+
+TEST(Growth, EachGrowthLeavesTheClientHoldingWhatTheServerHolds) {
+    const auto feedChosen = [](HeroKeeper& player) {
+        player.choose("选择卡牌");
+        if (player.sees("4星级及以上的忍者")) player.choose("确定");
+        player.choose("升级");
+        player.watchClip();
+    };
+    const std::vector<std::pair<std::string, std::function<void(HeroKeeper&)>>> growths = {
+        {"feeding",
+         [&](HeroKeeper& player) {
+             openMaterialChooser(player);
+             player.tap(*player.rows<HeroSelectListItemRenderer>()[0]);
+             feedChosen(player);
+         }},
+        {"rebirth, then feeding every resting hero",
+         [&](HeroKeeper& player) {
+             player.openCampTab("忍 者");
+             player.pressRowButton(player.heroRow(HeroKeeper::RIPE_HERO));
+             player.tapText("重生");
+             player.watchClip();
+             player.choose("选卡");
+             player.tap(player.find<Check>()->localToStage({26, 26}));
+             feedChosen(player);
+         }},
+        {"hire",
+         [](HeroKeeper& player) {
+             player.openCampTab("忍者魂魄");
+             player.pressRowPicture(*player.rows<SoulListItemRender>()[0]);
+             player.choose("招募");
+         }},
+        {"copy",
+         [](HeroKeeper& player) {
+             send<CopyHeroCmd>(
+                 ArrayUtil::findBy(GameModel::ins().getAllHeros(), &UserHero::heroId, HeroKeeper::RIPE_HERO));
+             player.settle();
+         }},
+    };
+    for (const auto& [name, grow] : growths) {
+        SCOPED_TRACE(name);
+        HeroKeeper player;
+        for (int type = 1; type <= 3; ++type) send<GetUserEquipByTypeCmd>(type);
+        player.settle();
+        const size_t calls = player.server.calls().size();
+        grow(player);
+        EXPECT_TRUE(holdsAsServer(player));
+        const std::vector<std::string> served = player.server.calls();
+        EXPECT_TRUE(std::none_of(served.begin() + static_cast<std::ptrdiff_t>(calls), served.end(),
+                                 [](const std::string& call) { return call.ends_with(" fault"); }))
+            << testing::PrintToString(served);
     }
 }
 

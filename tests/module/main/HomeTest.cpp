@@ -149,6 +149,43 @@ TEST(Home, EnergyIsAskedForOnlyWhenAPointIsDueAndUntilItHasCome) {
     EXPECT_FALSE(player.find<EnergyCountdown>());
 }
 
+TEST(Home, ADueEnergyPointIsAskedForOneCallAtATimeUntilItComes) {
+    for (const auto& [missing, fruitless, withPanel] :
+         {std::tuple{1, false, false}, {1, true, false}, {3, false, true}, {3, true, false}}) {
+        SCOPED_TRACE(testing::Message() << missing << " missing, fruitless " << fruitless << ", panel " << withPanel);
+        DemoPlayer player([points = missing](localserver::Player& books) {
+            books.energy = 91 - points;
+            books.lastEnergyTime = ManualClock::DEFAULT_START_MS;
+        });
+        const auto asked = [&] { return player.peer().calls("recoverEnergy").size(); };
+        const std::string before = std::to_string(91 - missing) + "/91";
+        if (withPanel) EventBus::ins().dispatch(GameEvent::SHOW_INFO_PANEL);
+        player.settle();
+        EXPECT_EQ(player.sees("统计信息"), withPanel) << player.describe();
+
+        player.peer().hold("recoverEnergy");
+        player.skip(5min);
+        player.wait(3s);
+        EXPECT_EQ(asked(), 1U) << "never two calls out";
+        if (fruitless) {
+            const auto same = std::make_shared<UserBase>(*GameModel::ins().userBase());
+            player.peer().answer("recoverEnergy",
+                                 amf::Value::map({{"userBase", same}, {"serverTime", player.server.nowMs()}}));
+        } else {
+            player.peer().fail("recoverEnergy");
+        }
+        player.peer().release("recoverEnergy");
+        player.wait(2.5s);
+        EXPECT_TRUE(player.sees(before));
+        EXPECT_GE(asked(), 3U);
+
+        player.peer().unscript("recoverEnergy");
+        player.wait(1.5s);
+        EXPECT_TRUE(player.sees(std::to_string(92 - missing) + "/91")) << player.describe();
+        EXPECT_EQ(player.find<EnergyCountdown>() != nullptr, missing > 1);
+    }
+}
+
 TEST(Home, EnergySpentLongAfterItWasFullCountsDownFromThen) {
     DemoPlayer player;
     player.skip(30min);

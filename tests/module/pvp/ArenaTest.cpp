@@ -7,6 +7,7 @@
 #include "module/pvp/ArenaPlayer.h"
 #include "module/pvp/model/ArenaState.h"
 #include "module/pvp/views/TopHeroListItemRenderer.h"
+#include "platform/controls/Button.h"
 
 namespace kordane {
 namespace {
@@ -91,6 +92,22 @@ TEST(Arena, AFightWithoutARecordSaysSoAndLeavesTheBattle) {
     EXPECT_FALSE(player.seesLoading());
     EXPECT_EQ(player.screen(), "sHome");
     EXPECT_TRUE(player.seesPicture("controlBar"));
+}
+
+TEST(Arena, NothingWaitsEnabledForAnArenaThatHasNotCome) {
+    ArenaPlayer player;
+    player.peer().fault("enterPvp", "E:忙");
+    player.enterArena();
+    std::vector<std::string> disabled;
+    for (const auto& button : player.all<Button>()) {
+        if (!button->isEnabled()) disabled.push_back(button->label());
+    }
+    EXPECT_THAT(disabled, testing::UnorderedElementsAre("增加", "领取上期奖励"));
+    player.peer().unscript("enterPvp");
+    player.choosePicture("homeBtn");
+    player.enterArena();
+    player.choose("增加");
+    EXPECT_TRUE(player.sees("你是否要花费"));
 }
 
 TEST(Arena, TheTopListOpensOnlyTheOwnBoxAndShowsLineUps) {

@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "foundation/service/ServerParams.h"
 #include "module/register/model/SavedAccounts.h"
 #include "module/register/views/InitScreen.h"
+#include "platform/device/Device.h"
 #include "platform/storage/CredentialStorage.h"
 #include "support/client/Driver.h"
 
@@ -175,6 +178,29 @@ TEST_F(Login, AQuickAccountThatCannotBeReadIsNotReplaced) {
     EXPECT_EQ(run.sent(), Texts{"loginUser|q1@quick|made-up"});
 }
 
+TEST_F(Login, AQuickAccountThatCouldNotBeStoredIsToldOfAndStoredAtTheNextChance) {
+    // Where the storage keeps its index, so that it can store nothing.
+    const auto obstacle = world.dataDir.file("credentials.json");
+    std::filesystem::create_directory(obstacle);
+    {
+        LoginRun run(world);
+        run.use("quickEnterBtn");
+        ASSERT_TRUE(run.waitUntil([&] { return run.sees("账号暂时未能保存在本设备上"); })) << run.describe();
+        run.tapText("确定");
+        Device::ins().dispatch(Device::ACTIVATE);
+        for (const std::string& line : run.takeProblems())
+            EXPECT_THAT(line, testing::Not(testing::HasSubstr("made-up")));
+        EXPECT_FALSE(run.sees("made-up"));
+
+        std::filesystem::remove(obstacle);
+        Device::ins().dispatch(Device::ACTIVATE);
+    }
+    LoginRun run(world);
+    run.use("quickEnterBtn");
+    run.use("ignoreBtn");
+    EXPECT_EQ(run.sent(), Texts{"loginUser|q1@quick|made-up"});
+}
+
 TEST_F(Login, TheKeyboardLogsInWithTheTextsAsTypedAndOnlyOnce) {
     LoginRun run(world);
     run.use("emailT");
@@ -195,6 +221,24 @@ TEST_F(Login, TheKeyboardLogsInWithTheTextsAsTypedAndOnlyOnce) {
     EXPECT_THAT(run.texts(), testing::Contains("密码错误"));
     EXPECT_EQ(run.sent(), Texts{"loginUser| me | swordfish"});
     EXPECT_EQ(run.pings(), (Texts{"znlogin", "znlogin", "znloginfail"}));
+}
+
+TEST_F(Login, TheSpacesOfInputMethodsAreBlanksToo) {
+    for (const char* blank : {"\u3000", "\u00A0", " \u3000\u00A0"}) {
+        LoginRun run(world);
+        run.fill({"me@example.com", blank});
+        run.use("loginBtn");
+        EXPECT_TRUE(run.sees("用户名或密码为空")) << blank;
+        EXPECT_EQ(run.sent(), Texts{}) << blank;
+    }
+
+    playOnceWithAQuickAccount();
+    LoginRun run(world);
+    run.use("quickEnterBtn");
+    run.use("goBindBtn");
+    run.fill({"\u3000me@example.com\u00A0", "\u00A0swordfish\u3000"});
+    run.use("bindBtn");
+    EXPECT_EQ(run.sent().at(0), "bindQuickRegistMUser|q1@quick|made-up|me@example.com|swordfish");
 }
 
 TEST_F(Login, RegisteringLogsIn) {

@@ -7,6 +7,7 @@
 
 #include "component/base/Buttons.h"
 #include "component/hint/MaskSprite.h"
+#include "component/list/TabListItemRenderer.h"
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GuideEvent.h"
 #include "foundation/model/GameModel.h"
@@ -93,6 +94,17 @@ TEST(Campaign, ShowsTheOpenChaptersAndAsksForEachOnce) {
     EXPECT_FALSE(player.find<PveDetailContainer>());
 }
 
+TEST(Campaign, ALockedChapterSaysSoAndStaysUnchosen) {
+    Campaigner player;
+    const auto tabs = player.all<TabListItemRenderer>();
+    ASSERT_EQ(tabs.size(), 4U);
+    player.tap(*tabs.back());
+    player.settle();
+    EXPECT_TRUE(player.sees("该关卡尚未开启"));
+    EXPECT_EQ(player.find<PveGatesContainer>()->targetPve()->id, 1003);
+    EXPECT_EQ(player.find<List<TabItem>>()->selectedIndex(), 2);
+}
+
 TEST(Campaign, PutsItsControlsWhereTheGuideLeadsTheFinger) {
     World world;
     world.server.addPlayerPastGuide();
@@ -154,9 +166,49 @@ TEST(Campaign, APayFightIsBookedOnceWithTheLineUpAsArranged) {
     EXPECT_FALSE(isSet(sent[1]->userHeroId));
     EXPECT_EQ(sent[6]->userHeroId, second->id);
     EXPECT_EQ(second->position, 2);
+    EXPECT_EQ(player.user().gameMoney, before.gameMoney) << "nothing is booked before the record";
+
+    player.peer().release("fightPveGateV2");
+    player.settle();
     EXPECT_EQ(player.user().gameMoney, before.gameMoney - 10);
-    EXPECT_EQ(player.user().energy, before.energy - 5);
+    EXPECT_EQ(player.user().energy, player.books().energy);
     EXPECT_EQ(player.gate(1003, 5).todayCount, 22);
+}
+
+TEST(Campaign, AFightThatDidNotHappenTakesNothing) {
+    Campaigner player([](Player& books) { books.today->gateFights.set(10030006, 21); });
+    const struct {
+        const char* name;
+        std::function<void(ScriptedPeer&)> script;
+        const char* tip;
+    } cases[] = {
+        {"a fault", [](ScriptedPeer& peer) { peer.fault("fightPveGateV2", "E:关卡塌了:at 12"); }, "关卡塌了"},
+        {"a failed request", [](ScriptedPeer& peer) { peer.fail("fightPveGateV2"); }, ""},
+        {"no answer", [](ScriptedPeer& peer) { peer.answer("fightPveGateV2", nullptr); }, "战斗返回null"},
+        {"a record of no fight",
+         [](ScriptedPeer& peer) {
+             peer.answer("fightPveGateV2", amf::Value::map({{"winside", 2}, {"star", 0}}));
+         },
+         "战斗返回null"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.script(player.peer());
+        player.pressFight();
+        EXPECT_TRUE(player.sees("花费: 10")) << "the price of the fight that the server has not counted";
+        player.choose("确定");
+        startFight(player);
+        if (*each.tip != 0) EXPECT_TRUE(player.sees(each.tip));
+        EXPECT_EQ(player.screen(), "sHome");
+        const Player books = player.books();
+        EXPECT_EQ(player.user().gameMoney, books.crystals);
+        EXPECT_EQ(player.user().energy, books.energy);
+        EXPECT_EQ(player.gate(1003, 5).todayCount, books.today->gateFights.count(10030006));
+        player.choosePicture("heroRoadBtnUp");
+    }
+    player.peer().unscript("fightPveGateV2");
+    player.pressFight();
+    EXPECT_TRUE(player.sees("花费: 10"));
 }
 
 TEST(Campaign, LeadsToFreeEnergyOnceAndThenSellsThePill) {
@@ -173,7 +225,7 @@ TEST(Campaign, LeadsToFreeEnergyOnceAndThenSellsThePill) {
     player.wait(1.5s);
 
     player.choosePicture("heroRoadBtnUp");
-    player.peer().answer("buyEnergyProp", "no record");
+    player.peer().answer("buyEnergyProp", nullptr);
     player.pressFight();
     player.choose("确定");
     EXPECT_TRUE(player.sees("购买失败"));

@@ -4,6 +4,7 @@
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
 #include "foundation/service/GameServiceLocator.h"
+#include "module/shop/controller/RechargeChecker.h"
 #include "module/shop/views/recharge/RechargeAwardPanel.h"
 #include "module/shop/views/recharge/RechargePanel.h"
 #include "module/userInfo/views/VipInfoItem.h"
@@ -86,6 +87,7 @@ TEST(Recharge, AnOrderThatIsNeverPaidIsChecked21TimesAndGrantsNothing) {
 
     for (size_t round = 1; round <= 25; ++round) {
         ASSERT_EQ(player.count("queryEncryptUserOrder"), std::min<size_t>(round, 21));
+        ASSERT_EQ(Census<RechargeChecker>::count(), round < 21 ? 1U : 0U) << round;
         player.skip(5s);
     }
     EXPECT_EQ(player.count("acquireFirstPayHero"), 21u);
@@ -113,6 +115,7 @@ TEST(Recharge, TwoPaidAnswersAtOnceCountOnceEvenWithoutAPlayerRecord) {
     EXPECT_EQ(player.count("listVips"), 1u);
     EXPECT_EQ(player.count("acquireFirstPayHero"), 0u);
     EXPECT_EQ(GameModel::ins().vip()->level, 1);
+    EXPECT_EQ(Census<RechargeChecker>::count(), 0U);
 }
 
 TEST(Recharge, ACancelledTestPaymentPaysNothingAndAClosedRechargeSaysSo) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "component/award/AwardListItemRenderer.h"
@@ -13,6 +15,7 @@
 #include "module/shop/views/draw/GotHeroPanel.h"
 #include "module/shop/views/recharge/RechargePanel.h"
 #include "support/client/Driver.h"
+#include "support/client/Holdings.h"
 
 namespace kordane {
 namespace {
@@ -146,11 +149,6 @@ TEST(Shop, APurchaseThatGoesWrongChargesAndGrantsNothing) {
         InfoTips::ins().showInfo("-");
     };
 
-    for (const char* field : {"awardItem", "userPveGate"}) {
-        player.peer().alter("selectedHerosAwardItem", [field](Value& answer) { answer.set(field, {}); });
-        tapDraw(player, 1);
-        expectRefusal("购买失败");
-    }
     for (const auto& [tab, button, operation] : {std::tuple{"忍者选拔", "选拔", "selectedHerosAwardItem"},
                                                  {"卡包", "抽卡", "buyCardPack"},
                                                  {"道具", "购买", "buyEnergyProp"}}) {
@@ -159,15 +157,70 @@ TEST(Shop, APurchaseThatGoesWrongChargesAndGrantsNothing) {
         const auto buy = [&player, caption = std::string(button)] {
             caption == "选拔" ? tapDraw(player, 1) : player.tapText(caption);
         };
-        for (const Value& answer : {Value(), Value("?"), Value::array()}) {
-            player.peer().answer(operation, answer);
-            buy();
-            expectRefusal("购买失败");
-        }
+        player.peer().answer(operation, nullptr);
+        buy();
+        expectRefusal("购买失败");
         player.peer().fault(operation, "E:卖完了");
         buy();
         expectRefusal("卖完了");
     }
+}
+
+TEST(Shop, APurchaseAnsweredInAnotherShapeIsBookedAsTheServerBookedIt) {
+    struct Case {
+        const char* tab;
+        const char* operation;
+        std::function<void(Value&)> reshape;
+        bool opensPopUp;
+    };
+    const auto drop = [](const char* field) { return [field](Value& answer) { answer.set(field, {}); }; };
+    const auto replace = [](Value other) { return [other](Value& answer) { answer = other; }; };
+    const Case cases[] = {
+        {"忍者选拔", "selectedHerosAwardItem", drop("awardItem"), false},
+        {"忍者选拔", "selectedHerosAwardItem", drop("userPveGate"), true},
+        {"忍者选拔", "selectedHerosAwardItem", replace(Value("?")), false},
+        {"卡包", "buyCardPack", replace(Value::map({{"cards", 5}})), true},
+        {"道具", "buyEnergyProp", replace(Value("?")), false},
+        {"道具", "buyEnergyProp", replace(Value::array()), false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.operation);
+        DemoPlayer player;
+        enterShop(player);
+        player.choose(each.tab);
+        player.peer().alter(each.operation, each.reshape);
+        const std::string operation = each.operation;
+        if (operation == "selectedHerosAwardItem") {
+            tapDraw(player, 2);
+        } else {
+            player.tapText(operation == "buyCardPack" ? "抽卡" : "购买");
+        }
+        if (each.opensPopUp) {
+            player.waitUntil([&] { return player.find<PopUp>() != nullptr; });
+            player.settle();
+        } else {
+            player.wait(3s);
+        }
+
+        EXPECT_FALSE(player.sees("购买失败"));
+        EXPECT_EQ(player.find<PopUp>() != nullptr, each.opensPopUp) << player.describe();
+        EXPECT_TRUE(holdsAsServer(player));
+        if (operation == "selectedHerosAwardItem") {
+            player.closePopUps();
+            EXPECT_TRUE(player.sees("后免费")) << "the slot shows what the server says of it";
+        }
+    }
+
+    // A pack that holds no cards is paid for all the same.
+    DemoPlayer player;
+    enterShop(player);
+    player.choose("卡包");
+    const int wealth = purse().goldMoney + purse().gameMoney;
+    player.peer().answer("buyCardPack", Value::array());
+    player.tapText("抽卡");
+    EXPECT_FALSE(player.sees("购买失败"));
+    EXPECT_TRUE(player.find<GotCardsPanel>());
+    EXPECT_LT(purse().goldMoney + purse().gameMoney, wealth);
 }
 
 TEST(Shop, APackCostsTheVipPriceOnItsRowAndCanBeBoughtAgain) {

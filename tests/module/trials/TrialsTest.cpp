@@ -39,6 +39,12 @@ namespace {
 
 using localserver::Player;
 
+/// How many buttons with that label can be pressed.
+long enabledCount(const Driver& player, const std::string& label) {
+    return std::ranges::count_if(player.all<Button>(),
+                                 [&](const auto& each) { return each->label() == label && each->isEnabled(); });
+}
+
 /// The demo player on a tab of the trials, who has won the whole first elite chapter.
 struct Trialist : DemoPlayer {
     explicit Trialist(const std::string& tab, const std::function<void(Player&)>& prepare = {}) : DemoPlayer(prepare) {
@@ -46,11 +52,7 @@ struct Trialist : DemoPlayer {
         choose(tab);
     }
 
-    /// How many buttons with that label can be pressed.
-    long enabled(const std::string& label) const {
-        return std::ranges::count_if(all<Button>(),
-                                     [&](const auto& each) { return each->label() == label && each->isEnabled(); });
-    }
+    long enabled(const std::string& label) const { return enabledCount(*this, label); }
 
     size_t callCount(const std::string& operation) { return peer().calls(operation).size(); }
     static UserBase& user() { return *GameModel::ins().userBase(); }
@@ -90,6 +92,51 @@ TEST(Trials, FollowsTheHintToTheEliteTabAndGivesASixthKindNoTab) {
     EventBus::ins().dispatch(GameEvent::SHOW_ELITE_FRAME);
     player.settle();
     EXPECT_TRUE(player.sees("百鬼夜行"));
+}
+
+TEST(Trials, WhatHasNotComeIsAskedForOnTheNextShowingAndNothingWaitsForItEnabled) {
+    DemoPlayer player;
+    const auto enabled = [&player](const std::string& label) { return enabledCount(player, label); };
+    const auto showAgain = [&player](const std::string& tab) {
+        player.choose("六道试炼");
+        player.choose(tab);
+    };
+    player.peer().fault("listPracticePves", "E:忙");
+    player.peer().fault("listUserSecretShop", "E:忙");
+    player.choosePicture("trainBtn");
+    EXPECT_FALSE(player.sees("精英试炼"));
+    player.peer().unscript("listPracticePves");
+    player.choosePicture("homeBtn");
+    player.choosePicture("trainBtn");
+    ASSERT_TRUE(player.sees("精英试炼")) << "the tabs";
+
+    EXPECT_EQ(enabled("立即刷新"), 0);
+    EXPECT_FALSE(player.sees("00:00:00"));
+    player.peer().unscript("listUserSecretShop");
+    showAgain("迷雾商店");
+    EXPECT_EQ(enabled("购买"), 3);
+    EXPECT_EQ(enabled("立即刷新"), 1);
+
+    player.peer().fault("listPves", "E:忙");
+    player.choose("精英试炼");
+    EXPECT_TRUE(player.sees("当前副本"));
+    player.peer().unscript("listPves");
+    player.peer().fault("listUserPveGates", "E:忙");
+    showAgain("精英试炼");
+    EXPECT_TRUE(player.sees("百鬼夜行")) << "the first chapter";
+    EXPECT_EQ(enabled("扫荡") + enabled("重置"), 0);
+    player.peer().unscript("listUserPveGates");
+    showAgain("精英试炼");
+    EXPECT_EQ(enabled("扫荡"), 1) << "the first chapter is won";
+
+    player.peer().fault("listUserPveGates", "E:忙");
+    player.choose("下一个");
+    EXPECT_EQ(enabled("扫荡") + enabled("重置"), 0) << "the gates shown are the first chapter's";
+    player.peer().unscript("listUserPveGates");
+    showAgain("精英试炼");
+    const auto asked = player.peer().calls("listUserPveGates");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_NE(asked.back().args[0].toNumber(), asked.front().args[0].toNumber()) << "the second chapter's";
 }
 
 RefList<UserPveGate> eliteGates(const std::string& states) {
@@ -141,6 +188,27 @@ TEST(EliteTrials, ALostFightKeepsTheStarsAndUsesUpTheDay) {
     EXPECT_EQ(player.enabled("重置"), 1);
     player.choose("提灯引路");
     EXPECT_TRUE(player.sees("确定重置该精英副本吗？"));
+}
+
+TEST(Trials, AFightThatDidNotHappenTakesNothing) {
+    Trialist player("精英试炼");
+    player.peer().fault("fightPveGateV2", "E:今日的挑战次数已用完");
+    for (const char* tab : {"精英试炼", "限时战场"}) {
+        SCOPED_TRACE(tab);
+        player.choose(tab);
+        player.choose(tab == std::string("精英试炼") ? "提灯引路" : "战斗");
+        startFight(player);
+        EXPECT_TRUE(player.sees("今日的挑战次数已用完"));
+        EXPECT_EQ(player.user().energy, player.books().energy);
+        player.choosePicture("trainBtn");
+    }
+
+    // The elite gate is fought again, not reset.
+    player.choose("精英试炼");
+    EXPECT_EQ(player.enabled("重置"), 0);
+    player.choose("提灯引路");
+    EXPECT_FALSE(player.sees("确定重置该精英副本吗？"));
+    EXPECT_TRUE(player.find<ChoosePartnerPanel>());
 }
 
 TEST(EliteTrials, ASweepIsBookedRowByRowAndCannotBeLeftEarly) {
@@ -263,6 +331,20 @@ TEST(MistShop, GoodsThatArriveExpiredWaitForTheNextShowing) {
     player.choose("迷雾商店");
     player.wait(5s);
     EXPECT_EQ(player.callCount("refreshUserSecretShop"), 2U);
+}
+
+TEST(MistShop, AFreeRefreshThatFailsIsTriedAgainOnTheNextShowing) {
+    Trialist player("迷雾商店");
+    player.peer().fault("refreshUserSecretShop", "E:忙");
+    player.skip(5h);
+    player.wait(5s);
+    EXPECT_EQ(player.callCount("refreshUserSecretShop"), 1U);
+    player.peer().unscript("refreshUserSecretShop");
+    player.choose("六道试炼");
+    player.choose("迷雾商店");
+    player.wait(2s);
+    EXPECT_EQ(player.callCount("refreshUserSecretShop"), 2U);
+    EXPECT_TRUE(player.sees("商品刷新倒计时:3:59"));
 }
 
 TEST(MistShop, AnEmptyPurseIsShownWhereToFillIt) {

@@ -1,8 +1,13 @@
 #include <atomic>
+#include <chrono>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "foundation/vos/VosMap.h"
 #include "platform/amf/Codec.h"
@@ -119,6 +124,58 @@ TEST_F(Remoting, AReplyMayStartFurtherCalls) {
     settle();
     EXPECT_THAT(heard, testing::UnorderedElementsAre(10, 20, 30));
     connection.call("a.b", {}, [](const RemoteReply&) { ADD_FAILURE() << "a call outlived its transport"; });
+}
+
+/// A port on the loopback interface whose connections the system takes, and nobody ever answers.
+class SilentPort {
+public:
+    SilentPort() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+        EXPECT_EQ(bind(_socket, generic, length), 0);
+        EXPECT_EQ(listen(_socket, 8), 0);
+        EXPECT_EQ(getsockname(_socket, generic, &length), 0);
+        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/amf";
+    }
+
+    ~SilentPort() { close(_socket); }
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+
+    /// The connections that have been made to it so far.
+    int connections() const {
+        int count = 0;
+        for (int taken; (taken = accept4(_socket, nullptr, nullptr, SOCK_NONBLOCK)) >= 0; ++count) close(taken);
+        return count;
+    }
+
+    std::string url;
+
+private:
+    int _socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+};
+
+TEST(SilentServer, ACallThatIsNeverAnsweredFailsWhenItsTimeIsUpAndIsNotSentAgain) {
+    constexpr std::chrono::milliseconds LIMIT = 1s;
+    Scope scope;
+    CurlTransport& transport = Scope::install<HttpTransport, CurlTransport>(LIMIT);
+    const SilentPort port;
+
+    std::vector<RemoteReply> replies;
+    const auto start = std::chrono::steady_clock::now();
+    RemotingConnection(port.url, VosMap::ins()).call("shopClient.buy", {7}, [&](const RemoteReply& reply) {
+        replies.push_back(reply);
+    });
+    const auto waited = [&] { return std::chrono::steady_clock::now() - start; };
+    for (transport.pump(); replies.empty() && waited() < LIMIT + 10s; transport.pump())
+        transport.waitForActivity(100ms);
+
+    ASSERT_EQ(replies.size(), 1U) << "the call is still open";
+    EXPECT_EQ(replies[0].status, Status::CallFailed);
+    EXPECT_GT(waited(), LIMIT * 9 / 10) << "it gave up before its time";
+    EXPECT_EQ(transport.pendingCount(), 0U);
+    EXPECT_EQ(port.connections(), 1);
 }
 
 } // namespace

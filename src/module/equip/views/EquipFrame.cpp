@@ -32,9 +32,6 @@ EquipFrame::EquipFrame(int type) : _type(type) {
     listen(EventBus::ins(), GameEvent::EQUIP_CHANGED, [this](const EquipChange& change) {
         if (change.type == _type) showEquips();
     });
-    listen(EventBus::ins(), GameEvent::RERENDER_EQUIP, [this](int movedType) {
-        if (movedType == _type) reloadData();
-    });
 
     showEquips();
     if (!GameModel::ins().equips(type)) reloadData();

@@ -1,5 +1,6 @@
 #include "module/fight/views/LosePanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -35,18 +36,19 @@ LosePanel::LosePanel()
 
 void LosePanel::showResult(int money, int exp, std::optional<int> reput) {
     FightDataCenter& fight = FightDataCenter::ins();
-    const int backEnergy = fight.fightData["back_energy"].toInt();
+    // A refund only ever gives energy back, and an arena fight cost none.
+    const int backEnergy = reput ? 0 : std::max(0, fight.fightData["back_energy"].toInt());
 
     showVerdict("lose", std::fabs(fight.fightData["star"].toInt()));
     _roundLimitT->visible = fight.isSelfLeadAlive;
     _earnings->show(money, exp, reput);
     // The blanks make room for the icon.
     _refundT->setText(fmt::format("精力返还:{:11}{}", "", backEnergy));
-    _refundT->visible = _energyIcon->visible = !reput && backEnergy != 0;
+    _refundT->visible = _energyIcon->visible = backEnergy > 0;
 
     if (!fight.hasAwards()) return;
     bookEarnings(money, exp);
-    GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_ENERGY, backEnergy);
+    if (backEnergy > 0) GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_ENERGY, backEnergy);
     fight.markAwardsBooked();
 }
 

@@ -1,11 +1,12 @@
 #include "module/guide/controller/BaseAction.h"
 
 #include <utility>
+#include <vector>
 
 #include "component/base/BasePanel.h"
-#include "component/base/Buttons.h"
 #include "component/base/Navigation.h"
 #include "component/hint/Hints.h"
+#include "foundation/consts/ScreenConst.h"
 #include "foundation/model/GameModel.h"
 #include "module/guide/controller/GuideCmds.h"
 #include "module/hero/controller/SaveEmbattleCmds.h"
@@ -17,7 +18,6 @@ namespace kordane {
 namespace {
 
 constexpr double SPEAKER_LEFT = 25;
-constexpr int TOUCHES_OF_A_DEAD_END = 3;
 
 void closeAllPanels() {
     for (const auto& node : std::vector(Stage::game().children())) {
@@ -45,7 +45,6 @@ void BaseAction::show(const Hint& hint) {
     if (hint.speech) NPCManager::ins().showNPC({SPEAKER_LEFT, hint.speech->top}, hint.speech->markup);
     if (hint.arrow) GuideArrowManager::ins().showArrow(hint.arrow->tip, hint.arrow->direction);
     _marks = Stage::game().add();
-    if (hint.hole && _skipping == Skipping::WhenStuck) watchForDeadEnd(*hint.hole);
 }
 
 void BaseAction::dropMarks() {
@@ -87,6 +86,19 @@ void BaseAction::awaitLineUpSaved(const Continuation& next) {
     });
 }
 
+void BaseAction::restartIfFetchFails() {
+    marks().listen(EventBus::ins(), GuideEvent::CALL_FAILED, [this] { offerRetry([this] { restart(); }); });
+}
+
+void BaseAction::restart() {
+    cancelAll();
+    dropMarks();
+    removeComponent();
+    closeAllPanels();
+    if (ScreenConst::ins().currentScreen != ScreenConst::SCREEN_HOME) changeScreen(ScreenConst::SCREEN_HOME);
+    start();
+}
+
 void BaseAction::saveStep() {
     cancelAll();
     dropMarks();
@@ -94,30 +106,10 @@ void BaseAction::saveStep() {
 }
 
 void BaseAction::offerRetry(const Continuation& retry) {
-    show({.hole = GuideMaskManager::NO_HOLE,
-          .speech = {{600, "哎呀，消息没能送到岚冠府。别担心，我们再试一次。<br><br>轻触重试"}}});
+    show({.hole = GuideMaskManager::NO_HOLE, .speech = say(600, "guideRetry")});
     awaitTap([this, retry] {
         show({});
         retry();
-    });
-}
-
-void BaseAction::watchForDeadEnd(const Rect& hole) {
-    marks().listen(Stage::game(), Node::TOUCH, [this, hole, touches = 0](const Touch& touch) mutable {
-        if (touch.phase != TouchPhase::Began || !hole.contains(touch.position)) return;
-        // The last of them may yet lead on.
-        if (++touches == TOUCHES_OF_A_DEAD_END) delayCall(marks(), 1s, [this] { offerSkip(); });
-    });
-}
-
-void BaseAction::offerSkip() {
-    const auto button = marks().addAt<YellowButton>({222, 2}, "跳过这一步");
-    button->setSize(196, 52);
-    listen(*button, Button::TRIGGERED, [this] {
-        show({});
-        saveStep();
-        closeAllPanels();
-        changeScreen(ScreenConst::SCREEN_HOME);
     });
 }
 

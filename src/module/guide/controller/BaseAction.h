@@ -22,11 +22,7 @@ protected:
     using Continuation = std::function<void()>;
     using enum ArrowDirection;
 
-    /// The lessons that depend on lists, prices or energy may turn out impossible, and nothing later needs them.
-    enum class Skipping { Never, WhenStuck };
-
-    explicit BaseAction(int globalStep, Skipping skipping = Skipping::Never)
-        : _globalStep(globalStep), _skipping(skipping) {}
+    explicit BaseAction(int globalStep) : _globalStep(globalStep) {}
 
     /// Subscribes to the triggers.
     virtual void initEvent() {}
@@ -58,17 +54,19 @@ protected:
     /// For the line-up that is being saved; if that fails, a tap sends it again.
     void awaitLineUpSaved(const Continuation& next);
 
+    /// For a hint over a list that its screen fetches as it opens. Should the fetch fail, the list never comes; a tap
+    /// then plays the step again from the home, which fetches it again.
+    void restartIfFetchFails();
+
     /// Ends the lesson. If the save fails, a tap sends it again.
     void saveStep();
 
 private:
     void dropMarks();
     void offerRetry(const Continuation& retry);
-    void watchForDeadEnd(const Rect& hole);
-    void offerSkip();
+    void restart();
 
     int _globalStep;
-    Skipping _skipping;
     Ref<Node> _marks;
 };
 

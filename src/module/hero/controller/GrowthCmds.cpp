@@ -5,6 +5,7 @@
 
 #include "component/dialog/DetailCardOpener.h"
 #include "component/dialog/InfoTips.h"
+#include "foundation/consts/EquipTypeConst.h"
 #include "foundation/consts/GameConst.h"
 #include "foundation/consts/ItemConst.h"
 #include "foundation/event/GuideEvent.h"
@@ -12,15 +13,18 @@
 #include "foundation/manager/DicManager.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
+#include "foundation/utils/ArrayUtil.h"
 #include "foundation/utils/AwardUtil.h"
 #include "foundation/utils/GUtil.h"
 #include "foundation/utils/IdTexts.h"
 #include "foundation/utils/ObjectUtils.h"
 #include "foundation/vos/dic/AwardItem.h"
+#include "module/hero/controller/HeroLoadCmds.h"
 #include "module/hero/model/Feeding.h"
 #include "module/hero/service/HeroDelegate.h"
 #include "module/hero/views/growth/HeroUpgradeMc.h"
 #include "module/hero/views/growth/UpgradeMc.h"
+#include "module/storage/controller/GetStorageListCmd.h"
 
 namespace kordane {
 
@@ -44,6 +48,17 @@ void takeGrowth(const Ref<UserHero>& grown, const Ref<UserHero>& hero) {
         grown->userEquips = hero->userEquips;
     }
     ObjectUtils::copyObj(grown, hero);
+}
+
+/// A piece names its wearer by the wearer's kind, which a rebirth changes.
+void nameNewStageOnPieces(const UserHero& wearer) {
+    for (int type = EquipTypeConst::EQUIP_TYPE_ATTACK; type <= EquipTypeConst::EQUIP_TYPE_LIFE; ++type) {
+        const RefList<UserEquip>* pieces = GameModel::ins().equips(type);
+        const Ref<UserEquip> worn = pieces ? ArrayUtil::findBy(*pieces, &UserEquip::userHeroId, wearer.id) : nullptr;
+        if (!worn) continue;
+        worn->heroId = wearer.heroId;
+        GameModel::ins().updateEquip(worn);
+    }
 }
 
 } // namespace
@@ -92,11 +107,19 @@ void RebornHeroCmd::result(Ref<UserHero> reborn) {
     takeGrowth(reborn, _targetUHero);
     // Each stage of a hero is a kind of its own.
     if (_targetUHero->position == GameConst::CAPTAIN_POSITION) GlobalVars::ins().leadHeroId = _targetUHero->heroId;
+    nameNewStageOnPieces(*_targetUHero);
     GameModel::ins().updateHero(_targetUHero);
 
+    // The server has also used up hero cards and props, and its answer does not say which.
+    _waiting = 3;
+    const Callback<> done = owned([this, self = shared_from_this()] {
+        if (--_waiting == 0) finish();
+    });
+    send<ReloadHerosCmd>(done);
+    send<GetStorageListCmd>(done, owned([done] { done(); }));
     const auto clip = _clip.lock();
-    if (!clip) return finish();
-    clip->whenOver(owned([this, self = shared_from_this()] { finish(); }));
+    if (!clip) return done();
+    clip->whenOver(done);
 }
 
 void RebornHeroCmd::finish() {

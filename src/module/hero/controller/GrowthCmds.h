@@ -26,7 +26,8 @@ private:
     Callback<> _callBack;
 };
 
-/// Raises a hero's stage. The rebirth clip plays while the server answers; the caller hears when both are through.
+/// Raises a hero's stage. The rebirth clip plays while the server answers; then the heroes and the storage are loaded
+/// again, for the cards and props that the rebirth used up. The caller hears when all are through.
 class RebornHeroCmd : public Command<Ref<UserHero>> {
 public:
     RebornHeroCmd(Ref<UserHero> targetUHero, Callback<> callBack);
@@ -39,6 +40,7 @@ private:
     Hero _oldRow;
     int _oldStar;
     std::weak_ptr<GrowthClip> _clip;
+    int _waiting = 0;
     Callback<> _callBack;
 };
 

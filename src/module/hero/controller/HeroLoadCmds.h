@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/model/GameModel.h"
+#include "foundation/service/AnswerReader.h"
 #include "foundation/service/EntryLoad.h"
 #include "foundation/service/QuietCommand.h"
 #include "module/hero/service/HeroDelegate.h"
@@ -24,10 +25,30 @@ private:
     }
 };
 
+/// Loads the player's heroes again after the server has changed them in ways that its answer did not say, and keeps the
+/// records of those that stay. The callback hears that it has ended, however it ended.
+class ReloadHerosCmd : public QuietCommand<PresentList<UserHero>> {
+public:
+    explicit ReloadHerosCmd(Callback<> ended) : _ended(std::move(ended)) {
+        showLoading();
+        HeroDelegate(*this).listUserHeros(HeroDelegate::ALL_STARS);
+    }
+
+private:
+    void result(PresentList<UserHero> heros) override {
+        GameModel::ins().syncHeros(heros.records);
+        _ended();
+    }
+    void emptyResult() override { _ended(); }
+    void fault(const FaultInfo& /*info*/) override { _ended(); }
+
+    Callback<> _ended;
+};
+
 /// Loads the player's souls. An answer without a list is a failure.
 class GetUserSoulCmd : public EntryLoad<PresentList<UserSoul>> {
 public:
-    GetUserSoulCmd(Callback<> loaded, Callback<const FaultInfo&> failed)
+    explicit GetUserSoulCmd(Callback<> loaded = {}, Callback<const FaultInfo&> failed = {})
         : EntryLoad(std::move(loaded), std::move(failed)) {
         HeroDelegate(*this).listUserSoul();
     }

@@ -12,6 +12,7 @@
 #include "foundation/model/GlobalVars.h"
 #include "foundation/utils/GUtil.h"
 #include "foundation/vos/bean/Embattle.h"
+#include "module/equip/controller/EquipCmds.h"
 #include "module/hero/service/HeroDelegate.h"
 
 namespace kordane {
@@ -53,7 +54,8 @@ void SaveEmbattleCmd::result(bool saved) {
     if (!saved) return emptyResult();
     if (_showInfo) InfoTips::ins().showInfo(GUtil::text("embsaved"));
     takeSavedLineUp();
-    for (const int type : _updatedEquips) EventBus::ins().dispatch(GameEvent::RERENDER_EQUIP, type);
+    // The pieces that changed wearers name the old ones in every list the client holds, shown or not.
+    for (const int type : _updatedEquips) send<GetUserEquipByTypeCmd>(type);
     tellGuideOfSave();
 }
 

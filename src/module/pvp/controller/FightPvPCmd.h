@@ -16,7 +16,7 @@ public:
     }
 
 private:
-    void result(amf::Value record) override {
+    void fought(amf::Value record) override {
         FightDataCenter& fight = FightDataCenter::ins();
         fight.storeFight(std::move(record));
         fight.isFirstFight = true;

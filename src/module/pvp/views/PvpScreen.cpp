@@ -53,7 +53,9 @@ void PvpScreen::addFightsLine() {
     addAt<Image>({32, 148}, uiTexture("rAndc"));
     _fightsT = addAt<Label>({178, 144}, "", TextStyle{.size = 36, .color = 0xB3241A, .bold = true});
     addAt<VipBonus>({236, 143}, &Vip::pvpFightCount);
-    listen(*addAt<YellowButton>({474, 135}, "增加"), Button::TRIGGERED, [this] { offerFight(); });
+    _addFightBtn = addAt<YellowButton>({474, 135}, "增加");
+    _addFightBtn->setEnabled(false); // until the arena has been entered
+    listen(*_addFightBtn, Button::TRIGGERED, [this] { offerFight(); });
 }
 
 void PvpScreen::addStanding() {
@@ -70,6 +72,7 @@ void PvpScreen::addStanding() {
 
     _collectBtn = panel->addAt<GreenButton>({26, 268}, "领取上期奖励");
     _collectBtn->setWidth(220);
+    _collectBtn->setEnabled(false); // until the arena has been entered
     listen(*_collectBtn, Button::TRIGGERED, [this] { collectAward(); });
     _countdownT = panel->addAt<TextField>({8, 344}, STANDING.width - 16, 28, "", descStyle(21, HAlign::Centre));
 
@@ -81,6 +84,7 @@ void PvpScreen::addStanding() {
 
 void PvpScreen::showState(const ArenaState& state) {
     _state = state;
+    _addFightBtn->setEnabled(true);
     if (state.isFirstPvp) showFirstVisitHint();
     startCountdown(state.nextPvpAwardTime);
     setFightsLeft(state.fightsLeft);

@@ -34,6 +34,7 @@ private:
 
     std::optional<ArenaState> _state;
     Ref<Label> _fightsT;
+    Ref<YellowButton> _addFightBtn;
     Ref<TextField> _rankT;
     Ref<RankAward> _award;
     Ref<GreenButton> _collectBtn;

@@ -1,5 +1,10 @@
 #include "module/register/model/SavedAccounts.h"
 
+#include <map>
+#include <string>
+
+#include "platform/core/Owner.h"
+#include "platform/device/Device.h"
 #include "platform/storage/CredentialStorage.h"
 #include "platform/storage/LocalRecord.h"
 
@@ -15,16 +20,38 @@ constexpr Keys LAST{"email", "password"};
 constexpr Keys QUICK{"qemail", "qpass"};
 constexpr const char* HAS_BINDED = "hasBinded";
 
+/// The passwords of this run that are yet to reach the credential storage, by key. Without them, the next run would
+/// find no quick account and make another one.
+class UnkeptPasswords : public Owner {
+public:
+    UnkeptPasswords() {
+        // The player may have gone to unlock the keyring, or to make room.
+        for (const auto change : {Device::DEACTIVATE, Device::ACTIVATE})
+            listen(Device::ins(), change, [] { keepOnDevice(); });
+    }
+
+    std::map<std::string, std::string, std::less<>> texts;
+};
+
+const std::string* unkept(std::string_view key) {
+    const auto* passwords = Scope::find<UnkeptPasswords>();
+    if (!passwords) return nullptr;
+    const auto found = passwords->texts.find(key);
+    return found == passwords->texts.end() ? nullptr : &found->second;
+}
+
 std::optional<Account> read(Keys keys) {
     const auto email = LocalRecord::ins().getText(keys.email);
     if (!email) return Account{};
+    if (const std::string* password = unkept(keys.password)) return Account{*email, *password};
     const Secret password = CredentialStorage::ins().read(keys.password);
     if (password.state == Secret::State::Unavailable) return std::nullopt;
     return Account{*email, password.text};
 }
 
+/// Stored with the next `keepOnDevice`.
 void write(Keys keys, const Account& account) {
-    CredentialStorage::ins().write(keys.password, account.password);
+    Scope::get<UnkeptPasswords>().texts.insert_or_assign(keys.password, account.password);
     LocalRecord::ins().set(keys.email, account.email);
 }
 
@@ -55,7 +82,7 @@ bool hasBinded() {
 void rememberLogin(const Account& account) {
     write(LAST, account);
     LocalRecord::ins().set("creator", "Qel");
-    LocalRecord::ins().flush();
+    keepOnDevice();
 }
 
 void rememberQuickRegistration(const Account& account) {
@@ -66,17 +93,26 @@ void rememberQuickRegistration(const Account& account) {
 void rememberBind(const Account& account) {
     writeQuick(account, true);
     write(LAST, account);
-    LocalRecord::ins().flush();
+    keepOnDevice();
 }
 
 void forget() {
     LocalRecord& record = LocalRecord::ins();
     for (const Keys keys : {LAST, QUICK}) {
         record.remove(keys.email);
+        Scope::get<UnkeptPasswords>().texts.erase(keys.password);
         CredentialStorage::ins().remove(keys.password);
     }
     record.set(HAS_BINDED, false);
-    record.flush();
+    keepOnDevice();
+}
+
+bool keepOnDevice() {
+    auto& passwords = Scope::get<UnkeptPasswords>().texts;
+    std::erase_if(passwords,
+                  [](const auto& entry) { return CredentialStorage::ins().write(entry.first, entry.second); });
+    const bool recorded = LocalRecord::ins().flush();
+    return passwords.empty() && recorded;
 }
 
 } // namespace kordane::savedAccounts

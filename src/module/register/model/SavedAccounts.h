@@ -5,7 +5,9 @@
 #include "module/register/model/Account.h"
 
 /// The two accounts that the device remembers: the one last used and the quick one. Their e-mails are in the local
-/// record and their passwords in the credential storage. Every change is flushed at once.
+/// record and their passwords in the credential storage. Every change is flushed at once. A password that the storage
+/// would not take is held for the run and offered to it again at each later change, at `keepOnDevice`, and each time
+/// the application goes to the background or comes back.
 namespace kordane::savedAccounts {
 
 /// Empty unless both of its texts can be had.
@@ -20,5 +22,8 @@ void rememberLogin(const Account& account);
 void rememberQuickRegistration(const Account& account);
 void rememberBind(const Account& account);
 void forget();
+
+/// Tries again to store whatever could not be stored so far; true once both accounts are on the device.
+bool keepOnDevice();
 
 } // namespace kordane::savedAccounts

@@ -4,10 +4,12 @@
 
 #include "component/assets/TextfieldFactory.h"
 #include "component/base/Buttons.h"
+#include "component/dialog/Dialog.h"
 #include "foundation/event/EventBus.h"
 #include "foundation/utils/GUtil.h"
 #include "foundation/utils/GameStatisticsUtil.h"
 #include "module/register/controller/ListServersCmd.h"
+#include "module/register/model/SavedAccounts.h"
 #include "module/register/views/ServerListPanel.h"
 #include "platform/controls/PopUpManager.h"
 #include "platform/display/PictureLoader.h"
@@ -76,6 +78,9 @@ void InitScreen::showButtonsWhenReady() {
     if (_enterBtn || !_assetsDone || !_serverData.proposed()) return;
     _loading->removeChildren();
     _gauge.reset();
+
+    // The first moment at which the player can be told; the login screens could not show a dialog.
+    if (!savedAccounts::keepOnDevice()) Dialog::showDialog(DialogButtons::ConfirmOnly, GUtil::text("accountUnkept"));
 
     _enterBtn = addAt<TextureBtn>(ENTER_CENTRE, "enterBtnTexture");
     _enterBtn->name = "enterBtn";

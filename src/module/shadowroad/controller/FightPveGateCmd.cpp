@@ -1,6 +1,7 @@
 #include "module/shadowroad/controller/FightPveGateCmd.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "component/base/Navigation.h"
 #include "foundation/consts/ScreenConst.h"
@@ -54,14 +55,15 @@ void applyToEliteGate(UserPveGate& gate, int stars) {
 
 } // namespace
 
-FightPveGateCmd::FightPveGateCmd(Number gateId, const RefList<Embattle>& embattles) {
+FightPveGateCmd::FightPveGateCmd(Number gateId, const RefList<Embattle>& embattles, FightCost cost)
+    : FightCmd(std::move(cost)) {
     GlobalVars::ins().isPvP = false;
     FightConst::ins().markGate(gateId);
     PveDelegate(*this).fightPveGateV2(gateId, embattles);
     changeScreen(ScreenConst::SCREEN_FIGHT);
 }
 
-void FightPveGateCmd::result(amf::Value record) {
+void FightPveGateCmd::fought(amf::Value record) {
     FightDataCenter& fight = FightDataCenter::ins();
     const int stars = record["star"].toInt();
     fight.storeFight(record);

@@ -9,10 +9,10 @@ namespace kordane {
 /// that the fight was started from, and hands the record to the battle.
 class FightPveGateCmd : public FightCmd {
 public:
-    FightPveGateCmd(Number gateId, const RefList<Embattle>& embattles);
+    FightPveGateCmd(Number gateId, const RefList<Embattle>& embattles, FightCost cost);
 
 private:
-    void result(amf::Value record) override;
+    void fought(amf::Value record) override;
 };
 
 /// Lets the next chapter of the campaign be chosen, and notes that it is yet to be revealed.

@@ -1,5 +1,7 @@
 #include "module/shadowroad/views/ConfirmEmbattlePanel.h"
 
+#include <utility>
+
 #include "component/assets/AssetUtil.h"
 #include "component/assets/SoundManager.h"
 #include "component/assets/TextfieldFactory.h"
@@ -31,10 +33,10 @@ ConfirmEmbattlePanel::ConfirmEmbattlePanel() : _frame(addAt<EmbattleFrame>({44, 
     listen(*_frame, GameEvent::EMBATTLE_CHANGED, [this] { showJutsuLines(); });
 }
 
-void ConfirmEmbattlePanel::showPvEInfo(const Ref<UserPveGate>& gate, const UserDTO& partner) {
-    _sendFight = owned([gate](const RefList<Embattle>& embattles) {
+void ConfirmEmbattlePanel::showPvEInfo(const Ref<UserPveGate>& gate, FightCost cost, const UserDTO& partner) {
+    _sendFight = owned([gate, cost = std::move(cost)](const RefList<Embattle>& embattles) {
         FightDataCenter::ins().currentPveGate = gate;
-        send<FightPveGateCmd>(gate->pveGateId, embattles);
+        send<FightPveGateCmd>(gate->pveGateId, embattles, cost);
     });
     showPartner(partner);
 }

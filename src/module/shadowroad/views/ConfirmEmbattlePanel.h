@@ -5,6 +5,7 @@
 #include "foundation/vos/bean/UserDTO.h"
 #include "foundation/vos/model/UserPveGate.h"
 #include "module/hero/views/lineup/EmbattleFrame.h"
+#include "module/shadowroad/controller/FightCmd.h"
 #include "platform/core/Callback.h"
 #include "platform/text/TextField.h"
 
@@ -18,10 +19,11 @@ class ConfirmEmbattlePanel : public BasePanel {
 public:
     ConfirmEmbattlePanel();
 
-    /// The opener's bookkeeping; it runs once, just before the fight is sent.
+    /// The opener's hand-over; it runs once, just before the fight is sent.
     Callback<> fightCallBack;
 
-    void showPvEInfo(const Ref<UserPveGate>& gate, const UserDTO& partner);
+    /// The cost is booked when the fight's record comes.
+    void showPvEInfo(const Ref<UserPveGate>& gate, FightCost cost, const UserDTO& partner);
     /// The arena lies above the campaign, so it brings its own way to send the fight.
     void showPvPInfo(FightSender sendFight, const UserDTO& partner);
 

@@ -28,9 +28,11 @@ void startRoad(Owner& opener, const Callback<>& fightStarted,
 
 } // namespace
 
-void FightRoad::toGate(Owner& opener, const Ref<UserPveGate>& gate, const Callback<>& fightStarted) {
-    startRoad(opener, fightStarted,
-              [gate](ConfirmEmbattlePanel& panel, const UserDTO& partner) { panel.showPvEInfo(gate, partner); });
+void FightRoad::toGate(Owner& opener, const Ref<UserPveGate>& gate, const FightCost& cost,
+                       const Callback<>& fightStarted) {
+    startRoad(opener, fightStarted, [gate, cost](ConfirmEmbattlePanel& panel, const UserDTO& partner) {
+        panel.showPvEInfo(gate, cost, partner);
+    });
 }
 
 void FightRoad::toArena(Owner& opener, const FightSender& sendFight, const Callback<>& fightStarted) {

@@ -108,8 +108,8 @@ void HeroRoadScreen::checkPrice(PveInfoItem& row) {
 }
 
 void HeroRoadScreen::checkEnergy(PveInfoItem& row) {
-    const Callback<> goOn =
-        row.owned([&row] { FightRoad::toGate(row, row.gate(), row.owned([&row] { row.fightStarted(); })); });
+    const Callback<> goOn = row.owned(
+        [&row] { FightRoad::toGate(row, row.gate(), row.fightCost(), row.owned([&row] { row.fightStarted(); })); });
     const int needEnergy = row.gate()->pveGate->needEnergy;
     if (GlobalVars::ins().isFirstEnergy != 0 && !EnergyOffer::hasEnergy(needEnergy))
         offerFreeEnergy(goOn);

@@ -7,7 +7,6 @@
 #include "component/assets/AssetUtil.h"
 #include "component/assets/SoundManager.h"
 #include "component/assets/TextfieldFactory.h"
-#include "foundation/consts/ItemConst.h"
 #include "foundation/consts/ScreenConst.h"
 #include "foundation/event/GuideEvent.h"
 #include "foundation/utils/GUtil.h"
@@ -109,15 +108,18 @@ void PveInfoItem::showSelectFrame(const Ref<Node>& shine, const Ref<Node>& newIc
     addChild(newIcon, {0, -2});
 }
 
-void PveInfoItem::fightStarted() {
-    UserPveGate& gate = *_userPveGate;
-    const int price = fightPrice(gate);
-    gate.todayCount = toInt(gate.todayCount + 1.0);
-    if (isSelected()) _detail->showInfo(gate);
-    GUtil::userInfoUtil().pay(ItemConst::ITEM_ENERGY, gate.pveGate->needEnergy);
-    if (price > 0) GUtil::userInfoUtil().pay(ItemConst::ITEM_MONEY_GAME, price);
+void PveInfoItem::refreshStatus() {
+    if (isSelected()) _detail->showInfo(*_userPveGate);
     updateView();
+}
 
+FightCost PveInfoItem::fightCost() const {
+    return {.energy = _userPveGate->pveGate->needEnergy,
+            .crystals = fightPrice(*_userPveGate),
+            .countedGate = _userPveGate};
+}
+
+void PveInfoItem::fightStarted() {
     FightDataCenter& fight = FightDataCenter::ins();
     fight.screenBeforFight = ScreenConst::SCREEN_HERO_ROAD;
     fight.currentPveInfoItem = std::static_pointer_cast<PveInfoItem>(shared_from_this());

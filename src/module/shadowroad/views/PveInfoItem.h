@@ -6,6 +6,7 @@
 #include "foundation/vos/dic/PveGate.h"
 #include "foundation/vos/model/UserPveGate.h"
 #include "module/fight/model/IGateItem.h"
+#include "module/shadowroad/controller/FightCmd.h"
 #include "module/shadowroad/views/PveDetailContainer.h"
 #include "platform/display/Box.h"
 #include "platform/display/Image.h"
@@ -26,7 +27,8 @@ public:
 
     void showPveInfo(Ref<UserPveGate> userPveGate);
     Ref<UserPveGate> gate() const override { return _userPveGate; }
-    void refreshStatus() override { updateView(); }
+    /// The stars, the fight button and the fights left, once a fight has been answered.
+    void refreshStatus() override;
     /// The stars and the fight button.
     void updateView();
 
@@ -36,7 +38,9 @@ public:
     /// Puts the marks of the gate to fight next on this row.
     void showSelectFrame(const Ref<Node>& shine, const Ref<Node>& newIcon);
 
-    /// Books the fight as it starts: the day's count, the energy and, past the free fights, the crystals.
+    /// A fight more today, its energy and, past the free fights, its crystals.
+    FightCost fightCost() const;
+    /// Names this row as the one that the fight's answer updates.
     void fightStarted();
 
 private:

@@ -4,17 +4,20 @@
 #include <utility>
 
 #include "component/dialog/InfoTips.h"
+#include "foundation/service/AnswerReader.h"
 #include "foundation/service/Command.h"
 #include "foundation/utils/AwardUtil.h"
 #include "foundation/utils/GUtil.h"
 #include "foundation/utils/Prices.h"
+#include "module/shop/controller/ReloadHoldings.h"
 #include "module/shop/model/ShopPrices.h"
 #include "module/shop/service/ShopDelegate.h"
 
 namespace kordane {
 
-/// Buys one card pack, and books its cards and its VIP price.
-class BuyCardPackCmd : public Command<RefList<AwardItem>> {
+/// Buys one card pack, and books its cards and its VIP price. Only no answer at all is a failure: a pack may hold no
+/// cards, and an answer in another shape leaves the server to say what was booked.
+class BuyCardPackCmd : public Command<Answered> {
 public:
     BuyCardPackCmd(const PveGate& gate, Callback<RefList<AwardItem>> callBack)
         : _price(packPrice(gate)), _callBack(std::move(callBack)) {
@@ -23,8 +26,12 @@ public:
     }
 
 private:
-    void result(RefList<AwardItem> cards) override {
-        if (cards.empty()) return emptyResult();
+    void result(Answered answer) override {
+        if (!answer.value.isList()) {
+            reloadHoldings(owned([this, self = shared_from_this()] { _callBack({}); }));
+            return;
+        }
+        const RefList<AwardItem> cards = answer.value.list<AwardItem>();
         GUtil::userInfoUtil().changeUserInfo(_price.currency, -std::max(0, vipPrice(_price.amount)));
         AwardUtil::getAwards(cards);
         _callBack(cards);

@@ -10,26 +10,33 @@
 #include "foundation/utils/GUtil.h"
 #include "foundation/vos/model/UserHero.h"
 #include "foundation/vos/model/UserSoul.h"
+#include "module/shop/controller/ReloadHoldings.h"
+#include "module/shop/controller/ShopListCmds.h"
 #include "module/shop/service/ShopDelegate.h"
 
 namespace kordane {
 
 BuyHeroCmd::BuyHeroCmd(int index, int price, Callback<Ref<UserPveGate>> onDrawn)
-    : _price(price), _onDrawn(std::move(onDrawn)) {
+    : _index(index), _price(price), _onDrawn(std::move(onDrawn)) {
     showLoading();
     ShopDelegate(*this).selectedHerosAwardItem(index);
 }
 
-void BuyHeroCmd::result(amf::Value answer) {
-    const auto award = answer["awardItem"].record<AwardItem>();
-    const auto slot = answer["userPveGate"].record<UserPveGate>();
-    const bool won = award && (award->obj.record<UserHero>() || award->obj.record<UserSoul>());
-    if (!won || !slot) return emptyResult();
+void BuyHeroCmd::result(Answered answer) {
+    const auto award = answer.value["awardItem"].record<AwardItem>();
+    const auto slot = answer.value["userPveGate"].record<UserPveGate>();
+    if (award && (award->obj.record<UserHero>() || award->obj.record<UserSoul>())) {
+        EventBus::ins().dispatch(GameEvent::BUY_HERO_SUCCESS, award->obj);
+        AwardUtil::getAwards({award});
+        if (_price > 0) GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_MONEY_GAME, -_price);
+    } else {
+        reloadHoldings();
+    }
 
-    EventBus::ins().dispatch(GameEvent::BUY_HERO_SUCCESS, award->obj);
-    AwardUtil::getAwards({award});
-    if (_price > 0) GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_MONEY_GAME, -_price);
-    _onDrawn(slot);
+    if (slot) return _onDrawn(slot);
+    send<GetHeroShopList>(owned([this, self = shared_from_this()](const RefList<UserPveGate>& slots) {
+        if (static_cast<size_t>(_index) < slots.size()) _onDrawn(slots[static_cast<size_t>(_index)]);
+    }));
 }
 
 void BuyHeroCmd::emptyResult() {

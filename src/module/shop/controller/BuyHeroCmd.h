@@ -1,20 +1,23 @@
 #pragma once
 
+#include "foundation/service/AnswerReader.h"
 #include "foundation/service/Command.h"
 #include "foundation/vos/model/UserPveGate.h"
 
 namespace kordane {
 
-/// Draws a hero from one slot of the ninja selection, and books the hero and the price.
-class BuyHeroCmd : public Command<amf::Value> {
+/// Draws a hero from one slot of the ninja selection, and books the hero and the price. Only no answer at all is a
+/// failure; what an answer leaves out is asked of the server.
+class BuyHeroCmd : public Command<Answered> {
 public:
     /// `price` is what the slot asked when it was tapped, 0 for a free draw; the callback gets the slot's new state.
     BuyHeroCmd(int index, int price, Callback<Ref<UserPveGate>> onDrawn);
 
 private:
-    void result(amf::Value answer) override;
+    void result(Answered answer) override;
     void emptyResult() override;
 
+    int _index;
     int _price;
     Callback<Ref<UserPveGate>> _onDrawn;
 };

@@ -36,7 +36,9 @@ void PexumRechargeHelper::gotUserOrderId(const RechargeItem& item, const OrderId
 
 void PexumRechargeHelper::statusHandler(std::string_view code) {
     if (code == PayEventCode::PAY_RESULT_OK && _orderId) {
-        _checkers.push_back(make<RechargeChecker>(*_orderId));
+        _checkers.push_back(RechargeChecker::start(*_orderId, owned([this] {
+            std::erase_if(_checkers, [](const Ref<RechargeChecker>& checker) { return !checker->checking(); });
+        })));
         _success();
     } else if (code == PayEventCode::PAY_RESULT_NO) {
         Dialog::showDialog(DialogButtons::ConfirmOnly, "未完成支付,请重试或更换支付方式");

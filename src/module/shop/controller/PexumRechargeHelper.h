@@ -21,8 +21,8 @@ private:
 
     Callback<> _success;
     Callback<> _fail;
-    std::optional<OrderId> _orderId; ///< the latest that was handed to the extension
-    RefList<RechargeChecker> _checkers;
+    std::optional<OrderId> _orderId;    ///< the latest that was handed to the extension
+    RefList<RechargeChecker> _checkers; ///< those still asking
 };
 
 } // namespace kordane

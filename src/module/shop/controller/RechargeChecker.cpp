@@ -19,20 +19,34 @@ constexpr int ORDER_PAID = 2;
 
 } // namespace
 
-RechargeChecker::RechargeChecker(OrderId orderId)
-    : _orderId(std::move(orderId)), _timer(setInterval(*this, CHECK_INTERVAL, [this] { check(); })) {
-    check();
+Ref<RechargeChecker> RechargeChecker::start(OrderId orderId, Callback<> stopped) {
+    auto checker = make<RechargeChecker>(std::move(orderId), std::move(stopped));
+    checker->check();
+    return checker;
 }
 
+RechargeChecker::RechargeChecker(OrderId orderId, Callback<> stopped)
+    : _orderId(std::move(orderId)),
+      _stopped(std::move(stopped)),
+      _timer(setInterval(*this, CHECK_INTERVAL, [this] { check(); })) {}
+
 void RechargeChecker::check() {
-    send<CheckOrderCmd>(_orderId, owned([this](const amf::Value& order) { checked(order); }));
+    // The answer is still handled once its holder has let the checker go: it may be the one that says paid.
+    send<CheckOrderCmd>(_orderId,
+                        owned([this, self = shared_from_this()](const amf::Value& order) { checked(order); }));
     if (GlobalVars::ins().isFirstPay) send<AcquireFirstPayHeroCmd>(_orderId);
-    if (++_checksMade == MOST_CHECKS) _timer.cancel();
+    if (++_checksMade == MOST_CHECKS) stop();
+}
+
+void RechargeChecker::stop() {
+    if (!checking()) return;
+    _timer.cancel();
+    _stopped();
 }
 
 void RechargeChecker::checked(const amf::Value& order) {
     if (order["status"].toNumber() != ORDER_PAID) return;
-    _timer.cancel();
+    stop();
     if (std::exchange(_told, true)) return;
 
     GameModel& model = GameModel::ins();

@@ -24,11 +24,11 @@ ShopScreen::ShopScreen()
     // On every arrival, since a new player's first one falls within the guide.
     listen(*this, ScreenNavigator::TRANSITION_COMPLETE, [this] { showHintsIfDue(); });
 
-    if (GameModel::ins().shopHeroList.empty()) {
-        fetchSlots();
-    } else {
-        _heroShopFrame->showHeroShopList(GameModel::ins().shopHeroList);
-    }
+    // The screen is kept, so a load that has failed is tried again on the next visit.
+    listen(*this, ADDED_TO_STAGE, [this] {
+        if (GameModel::ins().shopHeroList.empty()) fetchSlots();
+    });
+    if (!GameModel::ins().shopHeroList.empty()) _heroShopFrame->showHeroShopList(GameModel::ins().shopHeroList);
 }
 
 void ShopScreen::transitionCompleteHandler() {

@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include "foundation/event/EventBus.h"
+#include "foundation/event/GameEvent.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/service/EntryLoad.h"
 #include "module/storage/service/StorageDelegate.h"
 
 namespace kordane {
 
-/// Loads the player's props and rebirth materials.
+/// Loads the player's props and rebirth materials, at the entry and again after the server has used some up.
 class GetStorageListCmd : public EntryLoad<PresentList<UserPack>> {
 public:
     GetStorageListCmd(Callback<> loaded, Callback<const FaultInfo&> failed)
@@ -19,6 +21,7 @@ public:
 private:
     void result(PresentList<UserPack> packs) override {
         GameModel::ins().packList = std::move(packs.records);
+        EventBus::ins().dispatch(GameEvent::STORAGE_CHANGED, GameModel::ins().packList);
         _loaded();
     }
 };

@@ -57,7 +57,11 @@ TrialsScreen::TrialsScreen()
     listen(*_tabs, ListView::CHANGE, [this] { showSelectedFrame(); });
     listen(EventBus::ins(), GameEvent::SHOW_ELITE_FRAME,
            [this] { delayCall(*this, 0.1s, [this] { _tabs->setSelectedIndex(ELITE_TAB); }); });
-    send<GetTrialsListCmd>(owned([this](RefList<Pve> kinds) { showKinds(std::move(kinds)); }));
+    // The screen is kept, so a list that has not come is asked for again on the next visit.
+    listen(*this, ADDED_TO_STAGE, [this] {
+        if (_tabs->data().empty())
+            send<GetTrialsListCmd>(owned([this](RefList<Pve> kinds) { showKinds(std::move(kinds)); }));
+    });
 }
 
 void TrialsScreen::transitionCompleteHandler() {

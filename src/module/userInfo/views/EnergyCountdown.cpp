@@ -4,7 +4,7 @@
 
 #include "foundation/model/GlobalVars.h"
 #include "foundation/utils/GUtil.h"
-#include "module/userInfo/controller/UserCmds.h"
+#include "module/userInfo/controller/EnergyRecovery.h"
 #include "platform/core/Timers.h"
 
 namespace kordane {
@@ -44,11 +44,11 @@ void EnergyCountdown::replan(const UserBase& user) {
 
 void EnergyCountdown::tick() {
     if (!stage()) return;
-    const Number now = TimerManager::currentTimeMs();
-    if (now >= _nextPointAt) {
-        if (now >= _fullAt) _ticker.cancel();
+    // A point that is due is asked for until it comes, also past the time of full energy, since only a record with
+    // more energy stops the ticker.
+    if (TimerManager::currentTimeMs() >= _nextPointAt) {
         // Recovery starts when full energy is first spent, which only the answer tells: no point, but a later time.
-        send<RecoverEnergyCmd>(owned([this](const Ref<UserBase>& user) {
+        EnergyRecovery::ins().ask(owned([this](const Ref<UserBase>& user) {
             if (user->lastEnergyTime + MS_PER_POINT > _nextPointAt) replan(*user);
         }));
     }

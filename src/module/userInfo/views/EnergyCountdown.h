@@ -11,7 +11,7 @@ namespace kordane {
 int maxEnergy();
 
 /// The time until the player's energy is full, hidden when it is. While it is on the stage and a point is due, it
-/// asks the server for that point once a second.
+/// asks the server for that point once a second, one call at a time, until a record with more energy comes.
 class EnergyCountdown : public Label {
 public:
     EnergyCountdown(std::string prefix, const TextStyle& style);

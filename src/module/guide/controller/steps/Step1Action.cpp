@@ -16,11 +16,14 @@ namespace kordane {
 
 namespace {
 
-/// Every view of the creation goes on at the same spot, so the second half of a double tap would make the next
-/// choice unseen, and for good.
+/// The buttons of the creation go on at the same spot, so the second half of a double tap, which comes up to 0.35 s
+/// after the first, would make the next choice unseen, and for good.
+constexpr Seconds SEEN_BEFORE_CHOSEN = 0.5s;
+
+/// A touch that began before the view came takes nothing of it, since the stage routes a touch to where it began.
 void showPastDoubleTap(const Ref<Node>& view) {
     view->touchable = false;
-    delayCall(*view, 0.25s, [&shown = *view] { shown.touchable = true; });
+    delayCall(*view, SEEN_BEFORE_CHOSEN, [&shown = *view] { shown.touchable = true; });
     RootManager::showOverGame(view);
 }
 
@@ -77,7 +80,7 @@ void Step1Action::createUser(const std::string& name) {
     };
     send<CreatNewUserCmd>(name, heroId, owned(created), owned([this](const std::string& reason) {
                               _form->showRefusal(reason);
-                              RootManager::showOverGame(_form);
+                              showPastDoubleTap(_form);
                           }));
 }
 

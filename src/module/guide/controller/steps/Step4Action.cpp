@@ -11,6 +11,7 @@ namespace kordane {
 void Step4Action::initEvent() {
     on(GuideEvent::PARTNER_PANEL_SHOWN, [this] {
         show({.hole = Rect{25, 153, 589, 146}, .arrow = {{{524, 228}, Right}}, .speech = say(312, "stp4d2")});
+        restartIfFetchFails();
     });
     on(GuideEvent::PARTNERL_CHOOSEN, [this] {
         show({.hole = Rect{251, 785, 166, 64}, .arrow = {{{250, 816}, Right}}});
@@ -33,6 +34,7 @@ void Step4Action::enterStep() {
 
 void Step4Action::pointAtGate() {
     show({.hole = Rect{470, 393, 142, 63}, .arrow = {{{469, 422}, Right}}});
+    restartIfFetchFails();
 }
 
 void Step4Action::askForDrag() {
@@ -62,9 +64,7 @@ void Step4Action::pointAtResult() {
     if (FightDataCenter::ins().fightData["winside"].toInt() == 1)
         return show({.hole = Rect{370, 816, 139, 62}, .arrow = {{{369, 845}, Right}}});
 
-    show({.hole = Rect{370, 784, 139, 62},
-          .arrow = {{{369, 813}, Right}},
-          .speech = {{470, "胜败乃忍家常事。回到关卡，再挑战一次吧！"}}});
+    show({.hole = Rect{370, 784, 139, 62}, .arrow = {{{369, 813}, Right}}, .speech = say(470, "guideLost")});
     awaitScreen(ScreenConst::SCREEN_HERO_ROAD, [this] { pointAtGate(); });
 }
 

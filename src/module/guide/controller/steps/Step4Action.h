@@ -8,7 +8,7 @@ namespace kordane {
 /// not come about leads to the gate again.
 class Step4Action : public BaseAction {
 public:
-    Step4Action() : BaseAction(4, Skipping::WhenStuck) {}
+    Step4Action() : BaseAction(4) {}
 
 private:
     void initEvent() override;

@@ -7,7 +7,7 @@ namespace kordane {
 /// Upgrades the best hero by feeding it another.
 class Step5Action : public BaseAction {
 public:
-    Step5Action() : BaseAction(5, Skipping::WhenStuck) {}
+    Step5Action() : BaseAction(5) {}
 
 private:
     void initEvent() override;

@@ -7,7 +7,7 @@ namespace kordane {
 /// Gives the second hero of the home's strip a weapon.
 class Step6Action : public BaseAction {
 public:
-    Step6Action() : BaseAction(6, Skipping::WhenStuck) {}
+    Step6Action() : BaseAction(6) {}
 
 private:
     void initEvent() override;

@@ -19,6 +19,7 @@ void Step7Action::enterStep() {
     show({.hole = Rect{444, 840, 92, 102}, .arrow = {{{481, 833}, Down}}, .speech = say(500, "stp7d1")});
     awaitScreen(ScreenConst::SCREEN_SHOP, [this] {
         show({.hole = Rect{233, 307, 174, 409}, .arrow = {{{315, 639}, Down}}, .speech = say(700, "stp7d2")});
+        restartIfFetchFails();
     });
 }
 

@@ -7,7 +7,7 @@ namespace kordane {
 /// Recruits a hero in the shop.
 class Step7Action : public BaseAction {
 public:
-    Step7Action() : BaseAction(7, Skipping::WhenStuck) {}
+    Step7Action() : BaseAction(7) {}
 
 private:
     void initEvent() override;

@@ -37,12 +37,13 @@ void HeroShopFrame::playDraw(const amf::Value& won) {
     const auto movie = make<BuyHeroCardMovie>(won);
     listen(*movie, Clip::COMPLETE, [won, &played = *movie] {
         played.removeFromParent();
+        GlobalVars::ins().enableBack = true; // the popup holds it from now on
         const auto panel = make<GotHeroPanel>();
         panel->showDetails(won);
         panel->open(40);
         if (GameModel::ins().guideStep() == GotHeroPanel::GUIDE_STEP) EventBus::ins().dispatch(GuideEvent::HERO_BOUGHT);
     });
-    GlobalVars::ins().enableBack = false; // until the popup that follows has closed
+    GlobalVars::ins().enableBack = false; // while the movie plays
     RootManager::showClip(movie);
     movie->play();
 }

@@ -54,6 +54,14 @@ EliteTrailsFrame::EliteTrailsFrame() {
 
     listen(*_grid, ElitePveItem::SELECT, [this](const Ref<ElitePveItem>& tile) { selectTile(tile); });
     listen(EventBus::ins(), GameEvent::SHOW_FIGHT, [this] { afterFight(); });
+    // The frame is kept, so what has not come is asked for again on the next showing.
+    listen(*this, ADDED_TO_STAGE, [this] {
+        if (_chapters.empty()) return askChapters();
+        if (!_resetMoney) showChapter(_index);
+    });
+}
+
+void EliteTrailsFrame::askChapters() {
     send<GetPvesListCmd>(PveTypeConst::PVE_TYPE_ELITE, owned([this](RefList<Pve> chapters) {
                              _chapters = std::move(chapters);
                              showChapter(0);
@@ -63,7 +71,10 @@ EliteTrailsFrame::EliteTrailsFrame() {
 void EliteTrailsFrame::showChapter(size_t index) {
     if (index >= _chapters.size()) return;
     _index = index;
+    // Until its gates have come, the chapter can be neither swept nor reset.
     _resetMoney.reset();
+    _swapBtn->setEnabled(false);
+    _resetBtn->setEnabled(false);
     _titleT->setText(_chapters[index]->name);
     const auto arrived = [this](Number pveId, const ChapterGates& answer) {
         if (pveId != _chapters[_index]->id) return;
@@ -83,7 +94,8 @@ void EliteTrailsFrame::drawGates() {
     _grid->content().removeChildren();
     for (const auto& gate : _gates) _grid->content().add<ElitePveItem>()->renderData(gate);
     _dropsT->setMarkup(dropsMarkup(_gates));
-    const EliteOptions options = eliteOptionsOf(_gates);
+    // Gates of the chapter before, shown while the next one's have not come, are not the shown chapter's to act on.
+    const EliteOptions options = _resetMoney ? eliteOptionsOf(_gates) : EliteOptions{};
     _swapBtn->setEnabled(options.swapble);
     _resetBtn->setEnabled(options.resettable);
 }
@@ -96,14 +108,16 @@ void EliteTrailsFrame::afterFight() {
         record.set("nextOpenGateId", 0);
     }
     drawGates();
-    _resetBtn->setEnabled(true);
+    _resetBtn->setEnabled(_resetMoney.has_value());
 }
 
 void EliteTrailsFrame::selectTile(const Ref<ElitePveItem>& tile) {
     if (tile->gate()->todayCount > 0) return confirmReset();
     _targetTile = tile;
     EnergyOffer::requireEnergy(*this, tile->gate()->pveGate->needEnergy, owned([this] {
-        FightRoad::toGate(*this, _targetTile->gate(), owned([this] { fightStarted(); }));
+        const Ref<UserPveGate> gate = _targetTile->gate();
+        FightRoad::toGate(*this, gate, {.energy = gate->pveGate->needEnergy, .countedGate = gate},
+                          owned([this] { fightStarted(); }));
     }));
 }
 
@@ -111,9 +125,6 @@ void EliteTrailsFrame::fightStarted() {
     FightDataCenter& fight = FightDataCenter::ins();
     fight.screenBeforFight = ScreenConst::SCREEN_TRIALS;
     fight.currentElitePveItem = _targetTile;
-    _targetTile->gate()->todayCount = 1;
-    _targetTile->updateStatus();
-    GUtil::userInfoUtil().pay(ItemConst::ITEM_ENERGY, _targetTile->gate()->pveGate->needEnergy);
 }
 
 void EliteTrailsFrame::checkSweep() {

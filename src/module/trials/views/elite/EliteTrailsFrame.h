@@ -25,6 +25,7 @@ private:
     template <class Kind>
     Ref<Button> addButton(Point place, std::string_view labelKey, std::function<void()> action);
 
+    void askChapters();
     void showChapter(size_t index);
     void takeGates(const ChapterGates& answer);
     void drawGates();

@@ -3,7 +3,6 @@
 #include "component/assets/AssetUtil.h"
 #include "component/assets/TextfieldFactory.h"
 #include "component/award/AwardItemIcon.h"
-#include "foundation/consts/ItemConst.h"
 #include "foundation/consts/PveTypeConst.h"
 #include "foundation/consts/ScreenConst.h"
 #include "foundation/utils/GUtil.h"
@@ -25,6 +24,7 @@ LimitBattleFrame::LimitBattleFrame() {
     _awardLine = addAt({0, 100});
     _awardLine->addAt<TextField>({16, 40}, 90, 28, GUtil::text("rateAward") + ":", rowStyle(21));
     _awardIcons = _awardLine->addAt({108, 0});
+    _awardLine->visible = false; // until battles have come
 
     for (size_t i = 0; i < LimitBattleFightItem::COUNT; ++i) {
         _slots.push_back(addAt<LimitBattleFightItem>({14 + 198.0 * static_cast<double>(i), 262}, i));
@@ -62,12 +62,10 @@ void LimitBattleFrame::showAwards(const RefList<AwardItem>& awards) {
 
 void LimitBattleFrame::setUpFight(const Ref<UserPveGate>& gate) {
     const int needEnergy = gate->pveGate->needEnergy;
-    const Callback<> fightStarted = owned([needEnergy] {
-        FightDataCenter::ins().screenBeforFight = ScreenConst::SCREEN_TRIALS;
-        GUtil::userInfoUtil().pay(ItemConst::ITEM_ENERGY, needEnergy);
-    });
-    EnergyOffer::requireEnergy(*this, needEnergy,
-                               owned([this, gate, fightStarted] { FightRoad::toGate(*this, gate, fightStarted); }));
+    const Callback<> fightStarted = owned([] { FightDataCenter::ins().screenBeforFight = ScreenConst::SCREEN_TRIALS; });
+    EnergyOffer::requireEnergy(*this, needEnergy, owned([this, gate, needEnergy, fightStarted] {
+        FightRoad::toGate(*this, gate, {.energy = needEnergy}, fightStarted);
+    }));
 }
 
 } // namespace kordane

@@ -19,28 +19,36 @@ namespace kordane {
 MistShopFrame::MistShopFrame()
     : _merchant(addAt<ImageLoader>({0, 0})),
       _shelf(addAt<ScrollContainer>({0, 224}, Layout{.flow = Flow::Horizontal, .gap = 10, .centred = true})),
-      _countdownT(addAt<TextField>({14, 508}, 390, 62, "00:00:00", descStyle(28))) {
+      _countdownT(addAt<TextField>({14, 508}, 390, 62, "", descStyle(28))),
+      _refreshBtn(addAt<BlueButton>({416, 508}, GUtil::text("refreshN"))) {
     addAt<SpeechBubble>({246, 40}, 344, 124, "刷新剩余时间会随着vip的升级而减少噢~");
     _merchant->clipRect = Rect{0, 0, SIZE.width, _shelf->y}; // he stands behind his shelf
     _shelf->setSize(SIZE.width, 276);
 
-    const auto refreshBtn = addAt<BlueButton>({416, 508}, GUtil::text("refreshN"));
-    refreshBtn->setWidth(172);
-    listen(*refreshBtn, Button::TRIGGERED, [this] {
+    _refreshBtn->setWidth(172);
+    _refreshBtn->setEnabled(false); // there is nothing to refresh before the first goods
+    listen(*_refreshBtn, Button::TRIGGERED, [this] {
         SoundManager::playSound("click");
-        if (!_goods.empty()) confirmPaidRefresh();
+        confirmPaidRefresh();
     });
 
-    send<GetMistShopDataCmd>(owned([this](const MistGoods& goods) {
-        _merchant->load(std::string(PathConst::COMMON_FOLDER) + "misShopOwner.atf");
-        for (size_t i = 0; i < goods.size(); ++i) _tiles.push_back(_shelf->content().add<MistShopItem>());
-        showGoods(goods);
-        startCountdown();
-    }));
+    // The frame is kept, so a shop that has not come is asked for again on the next showing.
+    listen(*this, ADDED_TO_STAGE, [this] {
+        if (_tiles.empty()) send<GetMistShopDataCmd>(owned([this](const MistGoods& goods) { stockShelf(goods); }));
+    });
+}
+
+void MistShopFrame::stockShelf(const MistGoods& goods) {
+    if (goods.empty()) return;
+    _merchant->load(std::string(PathConst::COMMON_FOLDER) + "misShopOwner.atf");
+    for (size_t i = 0; i < goods.size(); ++i) _tiles.push_back(_shelf->content().add<MistShopItem>());
+    showGoods(goods);
+    startCountdown();
 }
 
 void MistShopFrame::showGoods(const MistGoods& goods) {
     if (!goods.empty()) _goods = goods;
+    _refreshBtn->setEnabled(!_goods.empty());
     for (size_t i = 0; i < std::min(goods.size(), _tiles.size()); ++i) _tiles[i]->showData(goods[i]);
 }
 
@@ -61,17 +69,16 @@ void MistShopFrame::tick() {
     _countdownT->setText("商品刷新倒计时:" + GUtil::timeTransUtil().getCountDownStr(timeLeft()));
     if (timeLeft() > 0) return;
     _ticker.cancel();
+    // Until goods that last have come, the next showing tries again: the refresh may fail, and goods that arrive
+    // expired would have the shop ask without end.
+    _nextShowing = listen(*this, ADDED_TO_STAGE, [this] { startCountdown(); });
     refreshForFree();
 }
 
 void MistShopFrame::refreshForFree() {
     send<RefreshUserSecretShopCmd>(owned([this](const MistGoods& goods) {
         showGoods(goods);
-        if (timeLeft() > 0) return startCountdown();
-        // Goods that arrive expired would have the shop ask again without end.
-        _ticker.cancel();
-        _nextShowing.cancel();
-        _nextShowing = listen(*this, ADDED_TO_STAGE, [this] { startCountdown(); });
+        if (timeLeft() > 0) startCountdown();
     }));
 }
 

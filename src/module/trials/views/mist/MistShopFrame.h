@@ -3,6 +3,7 @@
 #include "module/trials/controller/MistShopCmds.h"
 #include "module/trials/views/TrialFrame.h"
 #include "module/trials/views/mist/MistShopItem.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/ImageLoader.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/text/TextField.h"
@@ -16,6 +17,7 @@ public:
     MistShopFrame();
 
 private:
+    void stockShelf(const MistGoods& goods);
     void showGoods(const MistGoods& goods);
     Number timeLeft() const;
     void startCountdown();
@@ -26,6 +28,7 @@ private:
     Ref<ImageLoader> _merchant;
     Ref<ScrollContainer> _shelf;
     Ref<TextField> _countdownT;
+    Ref<Button> _refreshBtn;
     RefList<MistShopItem> _tiles;
     MistGoods _goods;
     Handle _ticker;
