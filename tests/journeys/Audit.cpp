@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <type_traits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -18,6 +19,8 @@
 #include "module/hero/views/lineup/FightHeroEmbattleFrame.h"
 #include "module/pvp/views/PvpScreen.h"
 #include "module/shop/views/recharge/RechargeAwardPanel.h"
+#include "module/trials/views/elite/SwapPanel.h"
+#include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Clip.h"
 
@@ -59,7 +62,9 @@ private:
     std::vector<std::string> _lines;
 };
 
-constexpr std::chrono::milliseconds PAYMENT_HEARD_WITHIN{100'500};
+constexpr Seconds PAYMENT_HEARD_WITHIN{100.5};
+/// Past this many payments that may be unheard, any shortfall passes.
+constexpr size_t MOST_UNHEARD_PAYMENTS = 12;
 /// What the guide says when it offers to send again what did not reach the server.
 constexpr const char* GUIDE_RETRY = "消息没能送到岚冠府";
 
@@ -96,15 +101,24 @@ Number storedItemId(const UserPack& pack) {
 
 } // namespace
 
-Audit::Audit(Driver& player, LocalServer& server, int userId) : _player(player), _server(server), _userId(userId) {}
+Audit::Audit(Driver& player, LocalServer& server, int userId) : _player(player), _server(server), _userId(userId) {
+    everyFrame(_frames, [this](Seconds passed) { _frameTime += passed; });
+}
 
 void Audit::beforeMove() {
     _dayBeforeMove = dayAt(_server.nowMs());
 }
 
 void Audit::notePayments(const localserver::Player& books) {
+    // What was paid before the first look has been heard at the entry.
+    const bool firstLook = !std::exchange(_looked, true);
+    if (firstLook) _crystalsBought = books.crystalsBought;
     for (const auto& order : books.orders) {
-        if (order->paid) _paidAt.try_emplace(order->id, _server.nowMs());
+        if (!order->paid || !_paidOrders.insert(order->id).second || firstLook) continue;
+        // The first crystals ever bought come twice.
+        const int crystals = _server.tables().recharges.at(order->rechargeId)->gameMoney;
+        _payments.push_back({_frameTime, crystals * (_crystalsBought == 0 ? 2 : 1)});
+        _crystalsBought += crystals;
     }
 }
 
@@ -144,24 +158,42 @@ std::vector<std::string> Audit::differences() {
     Findings found;
 
     // The payment firm tells the server of a payment, and the client hears of it from the server when it next asks
-    // about the order: half a second after paying, and then every five seconds for a hundred. A payment counts from the
-    // first comparison that sees it.
+    // about the order: half a second after paying, and then every five seconds for a hundred, as the client's frames
+    // count time. Till then its crystals may lack the credit of that order, and of no other.
     notePayments(books);
-    const int64_t now = _server.nowMs();
-    const bool paymentHeard = std::ranges::all_of(
-        _paidAt, [&](const auto& order) { return now - order.second > PAYMENT_HEARD_WITHIN.count(); });
+    std::vector<int> unheard;
+    for (const Payment& payment : _payments) {
+        if (_frameTime - payment.seenAt < PAYMENT_HEARD_WITHIN) unheard.push_back(payment.credit);
+    }
+    const auto explainedByPayments = [&unheard](int shortfall) {
+        if (unheard.size() > MOST_UNHEARD_PAYMENTS) return shortfall >= 0;
+        for (size_t subset = 0; subset < (size_t{1} << unheard.size()); ++subset) {
+            int sum = 0;
+            for (size_t index = 0; index < unheard.size(); ++index)
+                sum += (subset >> index & 1) != 0 ? unheard[index] : 0;
+            if (sum == shortfall) return true;
+        }
+        return false;
+    };
 
     // The battle replays a fight that the server has booked whole. Its result panel books the gains, so until it has,
     // the client lacks them; it must not leave the battle without.
     const FightDataCenter& fight = FightDataCenter::ins();
-    const bool gainsDue = fight.hasAwards();
-    if (gainsDue && Driver::screen() != ScreenConst::SCREEN_FIGHT)
+    const bool fightGainsDue = fight.hasAwards();
+    if (fightGainsDue && Driver::screen() != ScreenConst::SCREEN_FIGHT)
         found.add("the gains of a fight were never booked, and the battle is left");
-    const RefList<AwardItem> awarded = gainsDue ? fight.fightData["awards"].list<AwardItem>() : RefList<AwardItem>{};
-    const bool crystalsDue = std::ranges::any_of(
-        awarded, [](const Ref<AwardItem>& award) { return award->groupId == ItemConst::ITEM_MONEY_GAME; });
+    // Likewise a sweep's panel books the gains of each gate as it shows its row.
+    const auto sweeps = allShown(std::type_identity<SwapPanel>{});
+    const bool gainsDue =
+        fightGainsDue || std::ranges::any_of(sweeps, [](const auto& panel) { return panel->hasRowsToShow(); });
+    const RefList<AwardItem> awarded =
+        fightGainsDue ? fight.fightData["awards"].list<AwardItem>() : RefList<AwardItem>{};
+    const bool crystalsDue = gainsDue != fightGainsDue || std::ranges::any_of(awarded, [](const Ref<AwardItem>& award) {
+                                 return award->groupId == ItemConst::ITEM_MONEY_GAME;
+                             });
 
-    if (!crystalsDue && paymentHeard) found.compare("crystals", user->gameMoney, books.crystals);
+    if (!crystalsDue && !explainedByPayments(books.crystals - user->gameMoney))
+        found.compare("crystals", user->gameMoney, books.crystals);
     if (!gainsDue) {
         found.compare("gold", user->goldMoney, books.gold);
         found.compare("energy", user->energy, books.energy);
@@ -246,7 +278,7 @@ std::vector<std::string> Audit::differences() {
     const auto arenas = allShown(std::type_identity<PvpScreen>{});
     if (const auto arena = arenas.empty() ? nullptr : arenas.back(); arena && arena->state() && dayOf(arena) == day) {
         found.compare("arena fights bought today", arena->state()->pvpAddedCount, today.arenaFightsBought);
-        if (truth->arenaAllowance && paymentHeard)
+        if (truth->arenaAllowance && unheard.empty())
             found.compare("arena fights left today", arena->state()->fightsLeft,
                           *truth->arenaAllowance + today.arenaFightsBought - today.arenaFights);
     }

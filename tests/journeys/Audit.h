@@ -2,9 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/core/Owner.h"
+#include "platform/core/Time.h"
 #include "support/client/Driver.h"
 
 namespace kordane {
@@ -28,7 +31,12 @@ private:
     template <class Record>
     int dayOf(const std::shared_ptr<Record>& record);
 
-    /// Notes when the comparison first saw each order paid.
+    struct Payment {
+        Seconds seenAt; ///< in frame time
+        int credit;     ///< in crystals
+    };
+
+    /// Notes each order that the server holds as paid, when the comparison first sees it so.
     void notePayments(const localserver::Player& books);
 
     Driver& _player;
@@ -36,7 +44,12 @@ private:
     int _userId;
     int _dayBeforeMove = 0;
     std::map<const void*, std::pair<std::weak_ptr<const void>, int>> _daySeen;
-    std::map<std::string, int64_t> _paidAt; ///< by order, in the server's time
+    std::set<std::string> _paidOrders;
+    std::vector<Payment> _payments;
+    bool _looked = false;
+    int _crystalsBought = 0;
+    Owner _frames;
+    Seconds _frameTime{0}; ///< as the client's animations and delays have seen it pass
 };
 
 } // namespace kordane
