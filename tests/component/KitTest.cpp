@@ -23,6 +23,7 @@
 namespace kordane {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 
 std::vector<std::string> picturesIn(const Driver& player, const Node& node) {
@@ -182,6 +183,37 @@ TEST(Kit, AwardCellsFollowTheirGroupAndThePopupIsShownOnce) {
     EXPECT_FALSE(player.sees("x1"));
     player.choose("确定");
     EXPECT_FALSE(player.find<DialogPanel>());
+}
+
+TEST(Kit, AnAwardRowThatScrollsLetsAPartOfItsNextCellShow) {
+    DemoPlayer player;
+    const auto golds = [](size_t count) {
+        RefList<AwardItem> awards;
+        while (awards.size() < count) {
+            awards.push_back(std::make_shared<AwardItem>(
+                AwardItem{.groupId = Number{ItemConst::ITEM_MONEY_GOLD}, .displayCount = 100}));
+        }
+        return awards;
+    };
+    const auto shownWidths = [&player] {
+        std::vector<double> widths;
+        for (const auto& sight : player.pictureSights()) {
+            if (sight.what == "awGoldIcon") widths.push_back(sight.area.width);
+        }
+        return widths;
+    };
+
+    AwardDialog::showAwards(golds(4));
+    player.settle();
+    const auto four = shownWidths();
+    ASSERT_EQ(four.size(), 4U);
+    AwardDialog::showAwards(golds(6));
+    player.settle();
+    const auto six = shownWidths();
+    ASSERT_EQ(six.size(), 5U);
+    EXPECT_THAT(std::vector(six.begin(), six.begin() + 4), Each(four.front()));
+    EXPECT_GT(six.back(), four.front() * 0.3);
+    EXPECT_LT(six.back(), four.front() * 0.8);
 }
 
 TEST(Kit, ACardShowsTheLastRecordAskedForAndIsEmptyWithoutARow) {

@@ -38,7 +38,10 @@ protected:
     void resized() override { _bg->setSize(this->size()); }
 
     Ref<Scale9Image> _bg = place<Scale9Image>({}, uiTexture("list-item-up"));
-    Ref<Label> _nameLabel = place<Label>({140, 9}, "", TextStyle{.size = 28, .color = 0xFFE9A8, .bold = true});
+    /// Wide enough for a name of twelve characters, and short of the buttons that rows keep at their right.
+    Ref<TextField> _nameLabel = place<TextField>(
+        {140, 9}, 290, 35, "",
+        TextStyle{.size = 28, .color = 0xFFE9A8, .bold = true, .hAlign = HAlign::Left, .oneLine = true});
     Ref<StarItem> _starItem = place<StarItem>({206, 50});
     Ref<Image> _maxImg = place<Image>({290, 92}, uiTexture("maxIcon"));
     Ref<Label> _starT = place<Label>({143, 50}, "", rowStyle(25));

@@ -14,6 +14,10 @@ enum class Typeface : uint8_t { Body, BodyBold, Title };
 Typeface typefaceFor(std::string_view fontName, bool bold);
 
 /// The installed fonts, and the pages of glyphs cut from them at the sizes in use.
+///
+/// A character that the game's three faces lack, such as an emoji or a rare ideograph in a player's name, is drawn
+/// from whichever installed font fontconfig finds for it, in colour where a colour font has it. Those fonts are opened
+/// only when a text first needs one.
 class Fonts {
 public:
     /// A glyph's pixels, and where their top-left corner lies from the pen on the baseline.
@@ -21,12 +25,20 @@ public:
         std::shared_ptr<TexturePage> page;
         Rect pixels;
         Point offset;
+        bool coloured = false; ///< drawn in its own colours, which a tint would spoil
     };
+
+    /// What stands in for a character that no installed font can draw.
+    static constexpr char32_t PLACEHOLDER = U'□';
 
     static Fonts& ins() { return Scope::get<Fonts>(); }
 
     Fonts();
     ~Fonts();
+
+    /// Whether some font draws the character. Those that are never seen (joiners, variation selectors, controls) count
+    /// as drawn, as nothing.
+    bool draws(Typeface face, char32_t character);
 
     /// How far the pen moves for a character of size 1.
     double advance(Typeface face, char32_t character);
@@ -34,9 +46,15 @@ public:
     /// The glyph at a size in pixels; `outlined` gives its shape grown by the width of an outline.
     Glyph glyph(Typeface face, char32_t character, double pixelSize, bool outlined);
 
+    /// How many fonts beyond the three faces are open.
+    size_t fallbacksOpen() const;
+
 private:
     struct Library;
     std::unique_ptr<Library> _library;
 };
+
+/// Whether a character is never seen by itself: a control, a joiner, a variation selector or a tag.
+bool isInvisible(char32_t character);
 
 } // namespace kordane

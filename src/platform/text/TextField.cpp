@@ -2,8 +2,10 @@
 
 #include <array>
 #include <limits>
+#include <string_view>
 #include <utility>
 
+#include "platform/core/Utf8.h"
 #include "platform/display/Painter.h"
 
 namespace kordane {
@@ -16,6 +18,39 @@ bool isLight(Color color) {
 
 constexpr double SHRINK_STEP = 0.05;
 constexpr int MOST_SHRINK_STEPS = 9;
+/// The smallest share of its size to which a text of one line shrinks before it is cut.
+constexpr double ONE_LINE_FLOOR = 0.7;
+constexpr double FIT_SLACK = 0.5;
+constexpr std::string_view CUT_MARK = "…";
+
+/// The runs with only their first `count` characters, and the mark of a cut in the style of the last one kept.
+std::vector<TextRun> cutAfter(const std::vector<TextRun>& runs, size_t count) {
+    std::vector<TextRun> kept;
+    for (const TextRun& run : runs) {
+        const size_t length = utf8::length(run.text);
+        if (count == 0 && !kept.empty()) break;
+        kept.push_back(run);
+        kept.back().text = utf8::substr(run.text, 0, count);
+        count -= std::min(count, length);
+    }
+    if (!kept.empty()) kept.back().text += CUT_MARK;
+    return kept;
+}
+
+/// How many characters of a line can stay before the mark of a cut, so that both fit `room`: the most that end with a
+/// whole sign, without the blanks before the mark.
+size_t keptBeforeCut(const TextLayout& layout, double room) {
+    size_t kept = 0;
+    double width = 0;
+    for (size_t i = 0; i < layout.characters.size(); ++i) {
+        const TextLayout::Character& character = layout.characters[i];
+        const double mark = Fonts::ins().advance(character.face, U'…') * character.size;
+        if (!character.joinsPrevious && width + mark <= room + FIT_SLACK) kept = i;
+        width += character.advance;
+    }
+    while (kept > 0 && layout.characters[kept - 1].code == U' ') --kept;
+    return kept;
+}
 
 /// The share of the free room that lies before the text.
 template <class Align>
@@ -119,20 +154,40 @@ void TextField::reflow() {
 
     const bool growsWide = _style.autoSize == AutoSize::Width || _style.autoSize == AutoSize::Both;
     const bool growsHigh = _style.autoSize == AutoSize::Height || _style.autoSize == AutoSize::Both;
-    const double maxWidth = growsWide ? std::numeric_limits<double>::infinity() : _wrapWidth;
-    const auto overflows = [&] {
-        return !growsHigh && _layout.lines.size() > 1 && _layout.size.height > size().height + _style.size / 4;
-    };
-    int steps = 0;
-    do {
-        _layout = TextLayout::of(runs, _style.font, maxWidth, 1 - steps * SHRINK_STEP);
-    } while (overflows() && ++steps <= MOST_SHRINK_STEPS);
+    if (_style.oneLine && !growsWide) {
+        fitOneLine(runs);
+    } else {
+        const double maxWidth = growsWide ? std::numeric_limits<double>::infinity() : _wrapWidth;
+        const auto overflows = [&] {
+            return !growsHigh && _layout.lines.size() > 1 && _layout.size.height > size().height + _style.size / 4;
+        };
+        int steps = 0;
+        do {
+            _layout = TextLayout::of(runs, _style.font, maxWidth, 1 - steps * SHRINK_STEP);
+        } while (overflows() && ++steps <= MOST_SHRINK_STEPS);
+    }
     _stampScale = 0;
 
     _sizingItself = true;
     setSize(growsWide ? std::ceil(_layout.size.width) : size().width,
             growsHigh ? std::ceil(_layout.size.height) : size().height);
     _sizingItself = false;
+}
+
+/// It shrinks in steps, as a text that wraps does, so that glyphs are cut at a few sizes only.
+void TextField::fitOneLine(const std::vector<TextRun>& runs) {
+    const double room = _wrapWidth;
+    const auto wide = [&] { return _layout.size.width > room + FIT_SLACK; };
+    double zoom = 1;
+    _layout = TextLayout::of(runs, _style.font, std::numeric_limits<double>::infinity(), zoom);
+    while (wide() && zoom > ONE_LINE_FLOOR) {
+        zoom = std::max(ONE_LINE_FLOOR, zoom - SHRINK_STEP);
+        _layout = TextLayout::of(runs, _style.font, std::numeric_limits<double>::infinity(), zoom);
+    }
+    if (wide()) {
+        _layout = TextLayout::of(cutAfter(runs, keptBeforeCut(_layout, room)), _style.font,
+                                 std::numeric_limits<double>::infinity(), zoom);
+    }
 }
 
 Point TextField::lineOrigin(const TextLayout::Line& line) const {
@@ -185,7 +240,7 @@ void TextField::stampGlyphs(std::optional<Color> outline) {
                 {std::move(glyph.page),
                  glyph.pixels,
                  {corner.x, corner.y, glyph.pixels.width / _stampScale, glyph.pixels.height / _stampScale},
-                 outline.value_or(character.color)});
+                 glyph.coloured ? WHITE : outline.value_or(character.color)});
         }
     }
 }

@@ -16,7 +16,8 @@ struct TextLayout {
         double size;
         Color color;
         double advance;
-        double x = 0; ///< from the start of its line
+        double x = 0;               ///< from the start of its line
+        bool joinsPrevious = false; ///< one sign with the character before, never parted from it
     };
 
     struct Line {

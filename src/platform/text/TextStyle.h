@@ -28,6 +28,15 @@ struct TextStyle {
     std::optional<Color> outline{};
     bool underline = false;
     std::optional<Color> lightBacking{}; ///< the colour of a band behind characters that are light
+    /// Keeps to one line however wide the text, as a player's name must: where the box is too narrow the text is drawn
+    /// smaller, down to a floor, and what still does not fit is cut, by whole signs, before an "…".
+    bool oneLine = false;
+
+    TextStyle inOneLine() const {
+        TextStyle style = *this;
+        style.oneLine = true;
+        return style;
+    }
 };
 
 } // namespace kordane

@@ -14,6 +14,42 @@ void claimFirstTask(Driver& player) {
     player.settle();
 }
 
+TEST(InfoRoom, ALongTaskTitleKeepsToOneLineShortOfTheStamp) {
+    DemoPlayer player;
+    player.peer().alter("listSysAwards", [](amf::Value& answer) {
+        const auto tasks = answer.list<UserSysAward>();
+        for (const auto& task : tasks) task->sysAward->title = "连续七天登录岚下村即可领取的豪华大礼包";
+        tasks.at(1)->isCanAward = 0;
+        answer = tasks;
+    });
+    player.choosePicture("infoRoomBtnUp");
+    const auto rows = player.all<SysAwardsListItemRenderer>();
+    ASSERT_GE(rows.size(), 2U);
+    const auto titleRight = [](const SysAwardsListItemRenderer& row) {
+        for (const auto& child : row.children()) {
+            const auto* field = dynamic_cast<const TextField*>(child.get());
+            if (field && field->text().starts_with("连续")) {
+                EXPECT_EQ(field->layout().lines.size(), 1U);
+                return field->x + field->textBounds().right();
+            }
+        }
+        return 0.0;
+    };
+    const auto stampLeft = [](const SysAwardsListItemRenderer& row) {
+        for (const auto& child : row.children()) {
+            if (const auto* stamp = dynamic_cast<const Image*>(child.get());
+                stamp && stamp->texture().name == "finish") {
+                return stamp->bounds().x;
+            }
+        }
+        return 0.0;
+    };
+    EXPECT_GT(titleRight(*rows[0]), 300);
+    EXPECT_LE(titleRight(*rows[0]), stampLeft(*rows[0]));
+    EXPECT_GT(titleRight(*rows[1]), titleRight(*rows[0])) << "with no stamp the title has the row";
+    EXPECT_LE(titleRight(*rows[1]), rows[1]->size().width);
+}
+
 TEST(InfoRoom, AClaimIsGrantedOnceAndOnlyThenIsTheListFetchedAgain) {
     DemoPlayer player;
     const auto visit = [&] {

@@ -1,6 +1,12 @@
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "platform/controls/TextInput.h"
+#include "platform/core/Utf8.h"
 #include "platform/display/Swatches.h"
 #include "platform/text/TextField.h"
 
@@ -53,6 +59,124 @@ TEST(Text, IsDrawnInItsColoursOverItsOutline) {
     EXPECT_EQ(colorAt(frame, 100, 60), GREEN);
     EXPECT_EQ(colorAt(frame, 200, 60), RED);
     EXPECT_EQ(colorAt(frame, 46, 60), BLUE);
+}
+
+/// What a player may paste into a name: emoji (alone, with a skin tone, joined, as a flag or a keycap), ideographs
+/// beyond the body face, and accents.
+constexpr std::array<std::string_view, 14> PASTED{"😀",       "🥷",   "🔥",       "👍🏽", "👨‍👩‍👧",
+                                                  "🇨🇳",      "❤️", "#️⃣", "𠀋",       "𪚥",
+                                                  "e\u0301", "Ω",      "♞",       "∰"};
+/// Assigned to nothing, so no font has them; the last is also the line-break library's end of text.
+constexpr std::array<std::string_view, 2> UNASSIGNED{"\u0378", "\uFFFF"};
+
+/// The pixels of a square of the screenshot.
+std::vector<Color> square(const Bitmap& frame, Point corner, int side) {
+    std::vector<Color> pixels;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            pixels.push_back(colorAt(frame, static_cast<int>(corner.x) + x, static_cast<int>(corner.y) + y));
+    }
+    return pixels;
+}
+
+TEST(Text, EveryPastedCharacterIsDrawnByAFontThatHasItAndNoneIsABox) {
+    StageDriver player;
+    constexpr int CELL = 96;
+    const auto cellCorner = [](size_t i) {
+        return Point{static_cast<double>(i % 6 * CELL), static_cast<double>(i / 6 * CELL)};
+    };
+    std::vector<std::string> shown(PASTED.begin(), PASTED.end());
+    shown.insert(shown.end(), UNASSIGNED.begin(), UNASSIGNED.end());
+    shown.push_back(utf8::encode(std::u32string{Fonts::PLACEHOLDER}));
+    for (size_t i = 0; i < shown.size(); ++i) {
+        Stage::game().addAt<TextField>(cellCorner(i), CELL, CELL, shown[i], TextStyle{.size = 44, .color = BLUE});
+    }
+    const Bitmap frame = player.screenshot();
+
+    const auto placeholder = square(frame, cellCorner(shown.size() - 1), CELL);
+    for (size_t i = PASTED.size(); i < shown.size() - 1; ++i) {
+        EXPECT_TRUE(square(frame, cellCorner(i), CELL) == placeholder) << "what no font has is the placeholder";
+    }
+    const auto missing = square(frame, cellCorner(PASTED.size()), CELL);
+    for (size_t i = 0; i < PASTED.size(); ++i) {
+        const auto pixels = square(frame, cellCorner(i), CELL);
+        EXPECT_TRUE(pixels != missing && pixels != placeholder) << PASTED[i] << " looks like what no font has";
+        EXPECT_GT(std::ranges::count_if(pixels, [](Color c) { return c != BLACK; }), 60) << PASTED[i] << " shows";
+    }
+    const auto grinning = square(frame, cellCorner(0), CELL);
+    EXPECT_TRUE(std::ranges::any_of(grinning, [](Color c) {
+        return (c >> 16) > 0xC0 && (c >> 8 & 0xFF) > 0x90 && (c & 0xFF) < 0x60;
+    })) << "an emoji keeps its own yellow";
+
+    for (const auto& [font, bold] : {std::pair{"Verdana", false}, {"Verdana", true}, {"TSYT", false}}) {
+        for (const std::string_view text : PASTED) {
+            const TextLayout layout = TextLayout::of({{std::string(text), 28, WHITE, bold}}, font, 1000);
+            for (const TextLayout::Character& character : layout.characters) {
+                if (isInvisible(character.code)) continue;
+                EXPECT_NE(character.code, Fonts::PLACEHOLDER) << text;
+                EXPECT_TRUE(character.joinsPrevious || character.advance > 5) << text;
+                for (const double size : {12.0, 28.0, 90.0}) {
+                    EXPECT_TRUE(Fonts::ins().glyph(character.face, character.code, size, true).page) << text;
+                }
+            }
+        }
+    }
+}
+
+TEST(Text, FontsBeyondTheThreeFacesOpenOnlyForACharacterThatNeedsOne) {
+    const StageDriver player;
+    make<TextField>(300, 50, "忍者之村 Lv12 ……「」①★", TextStyle{});
+    EXPECT_EQ(Fonts::ins().fallbacksOpen(), 0U);
+    make<TextField>(300, 50, "😀🥷", TextStyle{});
+    make<TextField>(300, 50, "🔥😀", TextStyle{.bold = true});
+    EXPECT_EQ(Fonts::ins().fallbacksOpen(), 1U);
+}
+
+TEST(Text, ALineNeverPartsASignOfSeveralCharacters) {
+    const StageDriver player;
+    const std::tuple<std::string, double, size_t> firstLineEnds[] = {{"一二三🇨🇳", 90, 3},
+                                                                     {"一二👨‍👩‍👧", 70, 2},
+                                                                     {"一二👍🏽三", 70, 4},
+                                                                     {"一二三e\u0301", 70, 3}};
+    for (const auto& [text, width, end] : firstLineEnds) {
+        EXPECT_EQ(make<TextField>(width, 200, text, TextStyle{.size = 20})->layout().lines.front().end, end) << text;
+    }
+}
+
+/// What a field draws, sign by sign.
+std::string drawn(const TextField& field) {
+    std::u32string codes;
+    for (const auto& character : field.layout().characters) {
+        if (!isInvisible(character.code)) codes += character.code;
+    }
+    return utf8::encode(codes);
+}
+
+TEST(Text, AOneLineTextShrinksToAFloorAndThenLosesWholeSignsBeforeAMark) {
+    const StageDriver player;
+    struct Case {
+        std::string text;
+        double width;
+        std::string drawn;
+        double size;
+    };
+    const std::string name = "疾风😀忍者🥷之王🔥𠀋𪚥村";
+    const Case cases[] = {
+        {name, 300, name, 20},
+        {name, 200, name, 16},
+        {name, 140, "疾风😀忍者🥷之王…", 14},
+        {"忍者👨‍👩‍👧", 50, "忍者…", 14},
+        {"忍 者 之 村", 50, "忍 者…", 14},
+        {"一🇨🇳二三", 40, "一…", 14},
+    };
+    for (const auto& [text, width, expected, size] : cases) {
+        const auto field = make<TextField>(width, 30, text, TextStyle{.size = 20, .oneLine = true});
+        EXPECT_EQ(drawn(*field), expected) << width;
+        EXPECT_EQ(field->layout().lines.size(), 1U) << width;
+        EXPECT_LE(field->textSize().width, width + 0.5) << width;
+        EXPECT_NEAR(field->layout().characters.front().size, size, 0.01) << width;
+        EXPECT_EQ(field->text(), text);
+    }
 }
 
 TEST(TextInput, EditsByCharactersComposesAndMasks) {

@@ -21,6 +21,7 @@ AddPartnerPanel::AddPartnerPanel(Callback<> closed)
       _stars(addAt<StarItem>({227, 576})) {
     _closeBtn->visible = false;
     _card->visible = false;
+    _playerT->setStyle(_playerT->style().inOneLine());
     setTitle("addFrd");
     addChild(TextfieldFactory::createDescT("忍队队长：", 287), {177, 168});
     addChild(TextfieldFactory::createDescT("他还不是你的好友，是否想添加他为你的好友？", 562, 90, 26), {40, 640});

@@ -8,7 +8,9 @@
 namespace kordane {
 
 PartnerListItemRenderer::PartnerListItemRenderer()
-    : _playerT(addAt<TextField>({325, 11}, 241, 36, "", rowStyle(23, HAlign::Right))),
+    // The player's name takes what the captain's name leaves of the line, up to the level.
+    : _playerT(addAt<TextField>({262, 11}, 232, 36, "", rowStyle(23, HAlign::Right).inOneLine())),
+      _userLevelT(addAt<TextField>({494, 11}, 72, 36, "", rowStyle(23, HAlign::Right))),
       _relationT(addAt<TextField>({400, 91}, 104, 36, "", rowStyle(23, HAlign::Right))),
       _jutsuIcons(addAt<JutsuIcons>({408, 51})),
       _check(addAt<ItemCheck>({516, 62})) {
@@ -27,7 +29,8 @@ void PartnerListItemRenderer::commitData() {
     setStar(star);
     _nameLabel->setText(item ? item->name : "");
     _levelT->setText(fmt::format("{}: Lv{}", GUtil::text("level"), partner.heroLevel));
-    _playerT->setText(fmt::format("{}   Lv{}", partner.name, partner.userLevel));
+    _playerT->setText(partner.name);
+    _userLevelT->setText(fmt::format("Lv{}", partner.userLevel));
     _relationT->setText(partner.isRecommended() ? "系统推荐" : "好基友");
     _relationT->setColor(partner.isRecommended() ? WHITE : FRIEND_GREEN);
     _jutsuIcons->showJutsu(DicManager::ins().getHero(partner.heroId));

@@ -21,6 +21,7 @@ private:
     void toggle();
 
     Ref<TextField> _playerT;
+    Ref<TextField> _userLevelT;
     Ref<TextField> _relationT;
     Ref<JutsuIcons> _jutsuIcons;
     Ref<ItemCheck> _check;

@@ -7,6 +7,13 @@
 #include "foundation/utils/GUtil.h"
 
 namespace kordane {
+namespace {
+
+/// How wide the title may run: up to the stamp of a task that is done, else to the row's end, over the button.
+constexpr double TITLE_BESIDE_STAMP = 322;
+constexpr double TITLE_ALONE = 436;
+
+} // namespace
 
 SysAwardsListItemRenderer::SysAwardsListItemRenderer()
     : _descT(addAt<TextField>({143, 46}, 290, 52, "", rowStyle(22))),
@@ -25,11 +32,12 @@ SysAwardsListItemRenderer::SysAwardsListItemRenderer()
 
 void SysAwardsListItemRenderer::commitData() {
     const SysAward task = data()->sysAward ? *data()->sysAward : SysAward{};
-    _nameLabel->setText(task.title);
     _descT->setText(task.description);
     _levelT->setText(GUtil::text("count") + ":  " + std::to_string(task.amount));
     _finish->visible = data()->isCanAward != 0;
+    _nameLabel->setSize(_finish->visible ? TITLE_BESIDE_STAMP : TITLE_ALONE, _nameLabel->size().height);
     _claimBtn->setEnabled(_finish->visible);
+    _nameLabel->setText(task.title);
 
     const bool named = task.itemGroupId == ItemConst::ITEM_EQUIP || task.itemGroupId == ItemConst::ITEM_HERO;
     _itemFrame->showItem(named ? DicManager::ins().getItem(task.itemId) : nullptr);

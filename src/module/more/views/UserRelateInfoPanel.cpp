@@ -15,6 +15,9 @@ namespace {
 
 constexpr double LEFT_COLUMN = 56;
 constexpr double RIGHT_COLUMN = 300;
+/// The name's line reaches past the right column, to where the short element line stands on its row.
+constexpr double NAME_WIDTH = 414;
+constexpr double ELEMENT_COLUMN = 480;
 
 std::string elementText(int element) {
     constexpr std::array ELEMENTS{"水", "火", "土", "风", "雷"};
@@ -31,8 +34,8 @@ int winRate(int wins, int fights) {
 UserRelateInfoPanel::UserRelateInfoPanel() {
     const UserBase& user = *GameModel::ins().userBase();
     setTitle("relateInfo");
-    addLine(Column::Left, 86, "姓名:" + user.name);
-    addLine(Column::Right, 86, "属性:" + elementText(user.element));
+    addAt<TextField>({LEFT_COLUMN, 86}, NAME_WIDTH, 40, "姓名:" + user.name, descStyle().inOneLine());
+    addAt<TextField>({ELEMENT_COLUMN, 86}, 120, 40, "属性:" + elementText(user.element), descStyle());
     addLineUp();
 
     addAt<Scale9Image>({30, 358}, uiTexture("propDetailBg"), 582, 256);

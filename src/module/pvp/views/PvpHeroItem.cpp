@@ -19,7 +19,7 @@ PvpHeroItem::PvpHeroItem()
       _badge(addAt<Image>({-4, -4})),
       _rankT(addAt<Label>({126, 10}, "", TextStyle{.size = 26, .color = 0xFFD75E, .bold = true})),
       _trend(addAt<Image>({0, 12})),
-      _nameT(addAt<TextField>({126, 47}, 164, 32, "", rowStyle(25))),
+      _nameT(addAt<TextField>({126, 47}, 164, 32, "", rowStyle(25).inOneLine())),
       _levelT(addAt<Label>({126, 85}, "", rowStyle(21))),
       _idT(
           addAt<TextField>({184, 85}, 102, 26, "", TextStyle{.size = 20, .color = 0xD6D0E0, .hAlign = HAlign::Right})) {

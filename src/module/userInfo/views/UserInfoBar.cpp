@@ -12,7 +12,8 @@ UserInfoBar::UserInfoBar() {
     addAt<Scale9Image>({6, 3}, uiTexture("homeBlockBg"), 628, 145);
     addAt<Scale9Image>({20, 16}, uiTexture("heroLvBg"), 66, 42);
     _levelT = addAt<TextField>({22, 16}, 62, 42, "", TextStyle{.font = "Fengyun", .size = 30, .color = 0xFFD75E});
-    _nameT = addAt<TextField>({96, 18}, 210, 38, "", TextStyle{.color = WHITE, .bold = true, .hAlign = HAlign::Left});
+    _nameT = addAt<TextField>({96, 18}, 210, 38, "",
+                              TextStyle{.color = WHITE, .bold = true, .hAlign = HAlign::Left, .oneLine = true});
     _exp = addMeter(68, "expBar", "expStar");
     _energy = addMeter(106, "powerBar", "energyStar");
     _energy.bar->setValue(1);

@@ -34,7 +34,7 @@ void RechargeListItemRender::commitData() {
     _descT->setText(monthCard ? item.description : "");
     _nameLabel->setText(std::to_string(item.gameMoney) + GUtil::text("gameMoney"));
     _firstPayIcon->visible = GlobalVars::ins().isFirstPay;
-    _firstPayIcon->x = _nameLabel->bounds().right() + 14;
+    _firstPayIcon->x = _nameLabel->x + _nameLabel->textBounds().right() + 14;
 
     _priceT->setText(GUtil::text("price") + moneyText(item.payType, item.money));
     _discountT->setText(moneyText(item.payType, item.discountMoney));
