@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "component/base/ScreenConstants.h"
@@ -39,7 +41,7 @@ TEST(Entry, OnlyABandOfTenOrMoreIsFramed) {
     }
 }
 
-TEST(Entry, WaitsForTheThreeLoadsInAnyOrderAndAllowsForHalfTheRoundTrip) {
+TEST(Entry, WaitsForTheFourLoadsInAnyOrderAndAllowsForHalfTheRoundTrip) {
     Arriving player;
     for (const char* operation : {"init", "getFriends", "listUserHeros", "listUserPacks", "listUserSoul"})
         player.peer().hold(operation);
@@ -48,19 +50,19 @@ TEST(Entry, WaitsForTheThreeLoadsInAnyOrderAndAllowsForHalfTheRoundTrip) {
     player.peer().release("init");
     EXPECT_NEAR(TimerManager::currentTimeMs(), 5'000'000 + 308, 10) << "the call was out for 0.6 s and a frame";
 
-    for (const char* operation : {"listUserPacks", "getFriends", "listUserHeros"}) {
+    for (const char* operation : {"listUserPacks", "listUserSoul", "getFriends", "listUserHeros"}) {
         EXPECT_TRUE(player.seesLoading());
         EXPECT_FALSE(player.find<HomeContainer>());
         player.peer().release(operation);
     }
-    EXPECT_TRUE(player.find<HomeContainer>()) << "the souls are not waited for";
+    EXPECT_TRUE(player.find<HomeContainer>());
     player.settle(); // the daily-login popup has a call of its own
     EXPECT_FALSE(player.seesLoading());
 }
 
 TEST(Entry, WhateverFailsTheTipShowsAndTheEnterButtonWorksAgain) {
     Arriving player;
-    for (const std::string operation : {"init", "getFriends", "listUserHeros", "listUserPacks"}) {
+    for (const std::string operation : {"init", "getFriends", "listUserHeros", "listUserPacks", "listUserSoul"}) {
         player.peer().fault(operation, "Error:" + operation + "忙:details");
         player.enterGame();
         EXPECT_THAT(player.texts(), testing::Contains(operation + "忙"));
@@ -78,6 +80,26 @@ TEST(Entry, WhateverFailsTheTipShowsAndTheEnterButtonWorksAgain) {
     player.peer().unscript("init");
     player.enterGame();
     EXPECT_TRUE(player.find<HomeContainer>());
+}
+
+TEST(Entry, ALoadAnsweredWithoutItsListFailsTheEntry) {
+    for (const char* operation : {"getFriends", "listUserHeros", "listUserPacks", "listUserSoul"}) {
+        SCOPED_TRACE(operation);
+        Arriving player;
+        player.peer().answer(operation, nullptr);
+        player.enterGame();
+        EXPECT_FALSE(player.find<HomeContainer>());
+        EXPECT_FALSE(player.seesLoading());
+
+        player.peer().unscript(operation);
+        player.wait(3s);
+        player.enterGame();
+        ASSERT_TRUE(player.find<HomeContainer>());
+        const GameModel& model = GameModel::ins();
+        EXPECT_THAT((std::array{model.friendList().size(), model.getRestHeros().size(), model.packList.size(),
+                                model.souls().size()}),
+                    testing::Each(testing::Gt(0U)));
+    }
 }
 
 TEST(Entry, ThePartnersOfAnEntryThatFailedAreNotOffered) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "component/hint/MaskSprite.h"
+#include "journeys/Audit.h"
+#include "journeys/Refuser.h"
 #include "journeys/Spoiler.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ListView.h"
@@ -109,10 +111,20 @@ private:
     int _idleLoadingFrames = 0;
 };
 
+/// The operations of the last calls, the latest last.
+std::string lastCalls(const ScriptedPeer& peer) {
+    const auto& calls = peer.calls();
+    std::string names;
+    for (size_t index = calls.size() > 6 ? calls.size() - 6 : 0; index < calls.size(); ++index)
+        names += calls[index].operation + " ";
+    return names;
+}
+
 struct Outing {
     const char* name;
     bool rich;
-    bool spoiled;
+    bool spoiled; ///< answers are spoiled after the server has acted on them
+    bool refused; ///< calls are turned away before they reach it
 };
 
 class MonkeyJourney : public testing::TestWithParam<std::tuple<Outing, uint32_t>> {};
@@ -121,32 +133,44 @@ TEST_P(MonkeyJourney, BreaksNothing) {
     const auto& [outing, run] = GetParam();
     const uint32_t seed = fromEnvironment("MONKEY_SEED", 1) + run;
     World world;
-    outing.rich ? world.server.addDemoPlayer() : world.server.addAccount();
+    const int userId = outing.rich ? world.server.addDemoPlayer() : world.server.addAccount();
     Monkey monkey(world, seed);
     monkey.logIn();
     std::optional<Spoiler> spoiler;
     if (outing.spoiled) spoiler.emplace(monkey, seed);
+    std::optional<Refuser> refuser;
+    if (outing.refused) refuser.emplace(monkey, seed);
+    // A spoiled answer loses what the server has done; whatever else befalls the client, it keeps the server's books.
+    std::optional<Audit> audit;
+    if (!outing.spoiled) audit.emplace(monkey, world.server, userId);
 
     const uint32_t steps = fromEnvironment("MONKEY_STEPS", 600);
     for (uint32_t step = 0; step < steps; ++step) {
+        if (audit) audit->beforeMove();
         monkey.move();
         if (spoiler) {
             spoiler->meddle();
             // Spoiled answers do name pictures that there are not.
             monkey.takeProblems();
         }
-        ASSERT_FALSE(HasFailure()) << "seed " << seed << ", step " << step << ": " << monkey.describe();
+        if (audit && audit->isQuiet()) {
+            for (const std::string& difference : audit->differences()) ADD_FAILURE() << difference;
+        }
+        ASSERT_FALSE(HasFailure()) << "seed " << seed << ", step " << step << " on " << Driver::screen() << " after "
+                                   << lastCalls(monkey.peer()) << ": " << monkey.describe();
     }
 
     const std::vector<std::string> called = monkey.peer().operations();
-    std::printf("%u steps, %zu calls of %zu operations\n", steps, called.size(),
-                std::set(called.begin(), called.end()).size());
+    std::printf("%u steps, %zu calls of %zu operations, %zu refused\n", steps, called.size(),
+                std::set(called.begin(), called.end()).size(), refuser ? refuser->refused() : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Seeds, MonkeyJourney,
-    testing::Combine(testing::Values(Outing{"New", false, false}, Outing{"Rich", true, false},
-                                     Outing{"NewSpoiled", false, true}, Outing{"RichSpoiled", true, true}),
+    testing::Combine(testing::Values(Outing{"New", false, false, false}, Outing{"Rich", true, false, false},
+                                     Outing{"NewSpoiled", false, true, false}, Outing{"RichSpoiled", true, true, false},
+                                     Outing{"NewRefused", false, false, true},
+                                     Outing{"RichRefused", true, false, true}),
                      testing::Range(0U, 2U)),
     [](const auto& run) { return std::get<0>(run.param).name + std::to_string(std::get<1>(run.param)); });
 

@@ -72,10 +72,21 @@ void GameModel::updateFightHeros() {
     _bus.dispatch(GameEvent::FIGHT_HEROS_CHANGED, _fightHeros);
 }
 
+void GameModel::restoreFightHeros() {
+    for (const Ref<UserHero>& hero : _allHeros) {
+        const auto kept = _splitPositions.find(hero->id);
+        hero->isUsed = kept != _splitPositions.end();
+        hero->position = hero->isUsed ? kept->second : 0;
+    }
+    updateFightHeros();
+}
+
 void GameModel::splitHeros() {
     _fightHeros.clear();
     _restHeros.clear();
+    _splitPositions.clear();
     for (const Ref<UserHero>& hero : _allHeros) (hero->isUsed ? _fightHeros : _restHeros).push_back(hero);
+    for (const Ref<UserHero>& hero : _fightHeros) _splitPositions[hero->id] = hero->position;
     sortFightHeros();
 }
 

@@ -56,6 +56,9 @@ public:
     void initAllHeros(RefList<UserHero> heros);
     /// Splits the heroes anew after their `isUsed` or `position` has changed.
     void updateFightHeros();
+    /// Puts every hero back where it stood when the heroes were last split: after an edit of the line-up that the
+    /// server has not taken.
+    void restoreFightHeros();
     void updateHeroPos();
     void updateAllHeros();
     /// Announces changes made to one hero.
@@ -167,6 +170,7 @@ private:
     RefList<UserHero> _fightHeros;
     RefList<UserHero> _restHeros;
     std::vector<Number> _fightHeroClassIds;
+    std::map<Number, int> _splitPositions; ///< of the line-up, by hero id
     RefList<FightHeroPosData> _fightHeroPos;
     RefList<UserSoul> _souls;
     std::array<EquipShelf, 3> _equipShelves;

@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -158,6 +159,50 @@ TEST(LineUp, ANewcomerTakesOverTheEquipmentAndLeavingSavesUntilItSucceeds) {
     EXPECT_FALSE(player.sees("阵型保存成功"));
     EXPECT_FALSE(GlobalVars::ins().embattleChanged);
     EXPECT_EQ(GameModel::ins().getUserEquipById(worn[0]->id)->userHeroId, newcomer->id);
+}
+
+/// Where each hero of the client stands, by position.
+std::map<int, Number> markedLineUp() {
+    std::map<int, Number> places;
+    for (const auto& hero : GameModel::ins().getAllHeros()) {
+        if (hero->isUsed) places[hero->position] = hero->id;
+    }
+    return places;
+}
+
+TEST(LineUp, ASaveOnLeavingThatTheServerDoesNotTakeLeavesTheLineUpAsTheServerHoldsIt) {
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedPeer&)> refuse;
+    };
+    const std::array CASES{Case{"a fault", [](ScriptedPeer& peer) { peer.fault("saveEmbattle", "busy"); }},
+                           Case{"a failed request", [](ScriptedPeer& peer) { peer.fail("saveEmbattle"); }},
+                           Case{"an empty answer", [](ScriptedPeer& peer) { peer.answer("saveEmbattle", nullptr); }}};
+    for (const Case& each : CASES) {
+        SCOPED_TRACE(each.what);
+        HeroKeeper player;
+        const auto held = savedLineUp(player);
+        player.openEditor();
+        player.dragCard(1, 2);
+        player.tapAndSettle(player.slot(3));
+        player.tapAndSettle({320, 220});
+        ASSERT_NE(shownLineUp(player), held);
+
+        each.refuse(player.peer());
+        player.choose("确定");
+        EXPECT_TRUE(GlobalVars::ins().embattleChanged) << "leaving saves it again";
+        player.goBackHome();
+        ASSERT_EQ(savedLineUp(player), held);
+        EXPECT_EQ(markedLineUp(), held);
+        std::map<int, Number> listed;
+        for (const auto& hero : GameModel::ins().getFightHeros()) listed[hero->position] = hero->id;
+        EXPECT_EQ(listed, held);
+        EXPECT_FALSE(GlobalVars::ins().embattleChanged);
+
+        player.peer().unscript("saveEmbattle");
+        player.openEditor();
+        EXPECT_EQ(shownLineUp(player), held);
+    }
 }
 
 TEST(LineUp, AnUnsavedNewcomerKeepsItsPlaceWhoeverIsFed) {

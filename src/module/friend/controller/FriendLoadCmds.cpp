@@ -13,8 +13,8 @@ GetFriendsCmd::GetFriendsCmd(Callback<> loaded, Callback<const FaultInfo&> faile
     FriendDelegate(*this).getFriends(PLATFORM);
 }
 
-void GetFriendsCmd::result(RefList<UserDTO> friends) {
-    GameModel::ins().setFriendList(std::move(friends));
+void GetFriendsCmd::result(PresentList<UserDTO> friends) {
+    GameModel::ins().setFriendList(std::move(friends.records));
     _loaded();
     send<GetPartnersCmd>();
 }

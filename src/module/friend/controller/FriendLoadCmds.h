@@ -6,13 +6,13 @@
 
 namespace kordane {
 
-/// Loads the friend list, and then sees to it that there are partners to offer.
-class GetFriendsCmd : public EntryLoad<RefList<UserDTO>> {
+/// Loads the friend list, and then sees to it that there are partners to offer. An answer without a list is a failure.
+class GetFriendsCmd : public EntryLoad<PresentList<UserDTO>> {
 public:
     explicit GetFriendsCmd(Callback<> loaded = {}, Callback<const FaultInfo&> failed = {});
 
 private:
-    void result(RefList<UserDTO> friends) override;
+    void result(PresentList<UserDTO> friends) override;
 };
 
 /// Gives the partner offer: at once if the pool at hand suffices, else after asking for more players.

@@ -10,8 +10,8 @@
 
 namespace kordane {
 
-/// Loads all the player's heroes.
-class GetUserHeroInitDataCmd : public EntryLoad<RefList<UserHero>> {
+/// Loads all the player's heroes. An answer without a list is a failure.
+class GetUserHeroInitDataCmd : public EntryLoad<PresentList<UserHero>> {
 public:
     GetUserHeroInitDataCmd(Callback<> loaded, Callback<const FaultInfo&> failed)
         : EntryLoad(std::move(loaded), std::move(failed)) {
@@ -19,8 +19,8 @@ public:
     }
 
 private:
-    void result(RefList<UserHero> heros) override {
-        GameModel::ins().initAllHeros(std::move(heros));
+    void result(PresentList<UserHero> heros) override {
+        GameModel::ins().initAllHeros(std::move(heros.records));
         _loaded();
     }
 };
@@ -45,13 +45,19 @@ private:
     Callback<> _ended;
 };
 
-/// Loads the player's souls.
-class GetUserSoulCmd : public QuietCommand<RefList<UserSoul>> {
+/// Loads the player's souls. An answer without a list is a failure.
+class GetUserSoulCmd : public EntryLoad<PresentList<UserSoul>> {
 public:
-    GetUserSoulCmd() { HeroDelegate(*this).listUserSoul(); }
+    explicit GetUserSoulCmd(Callback<> loaded = {}, Callback<const FaultInfo&> failed = {})
+        : EntryLoad(std::move(loaded), std::move(failed)) {
+        HeroDelegate(*this).listUserSoul();
+    }
 
 private:
-    void result(RefList<UserSoul> souls) override { GameModel::ins().setSouls(std::move(souls)); }
+    void result(PresentList<UserSoul> souls) override {
+        GameModel::ins().setSouls(std::move(souls.records));
+        _loaded();
+    }
 };
 
 /// Fetches the line-up of another player.

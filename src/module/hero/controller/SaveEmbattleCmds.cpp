@@ -36,8 +36,9 @@ void tellGuideOfSave() {
 
 } // namespace
 
-SaveEmbattleCmd::SaveEmbattleCmd(const EmbattleSlots& fightPoses, bool showInfo, std::set<int> updatedEquips)
-    : _showInfo(showInfo), _updatedEquips(std::move(updatedEquips)) {
+SaveEmbattleCmd::SaveEmbattleCmd(const EmbattleSlots& fightPoses, bool showInfo, std::set<int> updatedEquips,
+                                 bool leaving)
+    : _showInfo(showInfo), _updatedEquips(std::move(updatedEquips)), _leaving(leaving) {
     RefList<Embattle> embattles;
     for (const auto& slot : fightPoses.posItemAry()) {
         const Ref<UserHero>& hero = slot->getTargetHero();
@@ -49,12 +50,20 @@ SaveEmbattleCmd::SaveEmbattleCmd(const EmbattleSlots& fightPoses, bool showInfo,
     HeroDelegate(*this).saveEmbattle(embattles);
 }
 
-void SaveEmbattleCmd::result() {
+void SaveEmbattleCmd::result(bool saved) {
+    if (!saved) return emptyResult();
     if (_showInfo) InfoTips::ins().showInfo(GUtil::text("embsaved"));
     takeSavedLineUp();
     // The pieces that changed wearers name the old ones in every list the client holds, shown or not.
     for (const int type : _updatedEquips) send<GetUserEquipByTypeCmd>(type);
     tellGuideOfSave();
+}
+
+void SaveEmbattleCmd::fault(const FaultInfo& info) {
+    defaultFault(info);
+    if (!_leaving) return;
+    GameModel::ins().restoreFightHeros();
+    GlobalVars::ins().embattleChanged = false;
 }
 
 SaveEmbattleByHerosCmd::SaveEmbattleByHerosCmd(const RefList<UserHero>& fightHeros, Callback<> callBack)
@@ -65,7 +74,8 @@ SaveEmbattleByHerosCmd::SaveEmbattleByHerosCmd(const RefList<UserHero>& fightHer
     HeroDelegate(*this).saveEmbattle(embattles);
 }
 
-void SaveEmbattleByHerosCmd::result() {
+void SaveEmbattleByHerosCmd::result(bool saved) {
+    if (!saved) return emptyResult();
     takeSavedLineUp();
     _callBack();
     tellGuideOfSave();

@@ -93,7 +93,8 @@ bool GetInitDataResponder::fillDictionary() const {
 }
 
 void GetInitDataResponder::loadPlayerState() {
-    constexpr int AWAITED_LOADS = 3;
+    // The souls too: nothing asks for them again, so an entry without them would show none all along.
+    constexpr int AWAITED_LOADS = 4;
     const Callback<> count = owned([this] {
         if (++_loadsAnswered == AWAITED_LOADS) _done(_answer, _isNewGuy);
     });
@@ -104,7 +105,7 @@ void GetInitDataResponder::loadPlayerState() {
     send<GetFriendsCmd>(count, failed);
     send<GetUserHeroInitDataCmd>(count, failed);
     send<GetStorageListCmd>(count, failed);
-    send<GetUserSoulCmd>();
+    send<GetUserSoulCmd>(count, failed);
 }
 
 void GetInitDataResponder::fail(const FaultInfo& info) {

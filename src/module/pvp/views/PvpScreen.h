@@ -14,6 +14,9 @@ class PvpScreen : public GameScreen {
 public:
     PvpScreen();
 
+    /// None until the server has told it.
+    const std::optional<ArenaState>& state() const { return _state; }
+
 private:
     void addFightsLine();
     void addStanding();

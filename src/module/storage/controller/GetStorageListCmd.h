@@ -11,7 +11,7 @@
 namespace kordane {
 
 /// Loads the player's props and rebirth materials, at the entry and again after the server has used some up.
-class GetStorageListCmd : public EntryLoad<RefList<UserPack>> {
+class GetStorageListCmd : public EntryLoad<PresentList<UserPack>> {
 public:
     GetStorageListCmd(Callback<> loaded, Callback<const FaultInfo&> failed)
         : EntryLoad(std::move(loaded), std::move(failed)) {
@@ -19,8 +19,8 @@ public:
     }
 
 private:
-    void result(RefList<UserPack> packs) override {
-        GameModel::ins().packList = std::move(packs);
+    void result(PresentList<UserPack> packs) override {
+        GameModel::ins().packList = std::move(packs.records);
         EventBus::ins().dispatch(GameEvent::STORAGE_CHANGED, GameModel::ins().packList);
         _loaded();
     }

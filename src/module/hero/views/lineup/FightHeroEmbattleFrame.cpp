@@ -36,7 +36,7 @@ FightHeroEmbattleFrame::FightHeroEmbattleFrame() : _frame(addAt<EmbattleFrame>({
     listen(EventBus::ins(), GameEvent::EMBATTLE_HERO_SELECTED, [this](const Ref<UserHero>& hero) { place(hero); });
     listen(*this, REMOVED_FROM_STAGE, [this] {
         hideHelp();
-        if (GlobalVars::ins().embattleChanged) save(false);
+        if (GlobalVars::ins().embattleChanged) send<SaveEmbattleCmd>(*_frame, false, _movedEquipTypes, true);
     });
 
     if (GameModel::ins().guideStep() == 0) return;

@@ -2,6 +2,7 @@
 
 #include "component/base/BasePanel.h"
 #include "component/frame/DetailCard.h"
+#include "foundation/vos/model/UserHero.h"
 #include "platform/amf/Value.h"
 
 namespace kordane {
@@ -16,6 +17,9 @@ public:
 
     /// The answer of `listPayAwards`, or the `AwardItem` of the first payment.
     void showDetails(const amf::Value& data);
+    /// The hero of the first payment, which the server has granted and which is booked when the player goes on; none
+    /// in the other form.
+    Ref<UserHero> heroToBook() const { return _isRankPayAward ? nullptr : _data["obj"].record<UserHero>(); }
 
 private:
     void confirm();

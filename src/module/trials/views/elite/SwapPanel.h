@@ -15,6 +15,8 @@ public:
     SwapPanel();
 
     void showData(const amf::Value& answer);
+    /// Each row books its gains as it is shown, one every 0.8 seconds.
+    bool hasRowsToShow() const { return !_rows.empty(); }
 
 private:
     void showNextRow();
