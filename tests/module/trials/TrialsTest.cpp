@@ -347,6 +347,33 @@ TEST(MistShop, AFreeRefreshThatFailsIsTriedAgainOnTheNextShowing) {
     EXPECT_TRUE(player.sees("商品刷新倒计时:3:59"));
 }
 
+TEST(MistShop, GoodsWhoseTimeIsUpAreReplacedFreeByTheRefreshButtonToo) {
+    // The free refresh fails; the goods on show have expired, and the server replaces them for nothing.
+    for (const bool confirmedLate : {false, true}) {
+        SCOPED_TRACE(confirmedLate ? "the time runs out while the price is shown" : "the time has run out");
+        Trialist player("迷雾商店");
+        if (confirmedLate) {
+            player.choose("立即刷新");
+            ASSERT_TRUE(player.sees("是否继续刷新"));
+        }
+        player.peer().fault("refreshUserSecretShop", "E:忙");
+        player.skip(5h);
+        player.wait(2s);
+        player.peer().unscript("refreshUserSecretShop");
+        const int crystals = player.books().crystals;
+        if (!confirmedLate) {
+            player.choose("立即刷新");
+            EXPECT_FALSE(player.sees("是否继续刷新"));
+        } else {
+            player.choose("确定");
+        }
+        player.settle();
+        EXPECT_EQ(player.books().crystals, crystals);
+        EXPECT_EQ(player.user().gameMoney, crystals);
+        EXPECT_TRUE(player.sees("商品刷新倒计时:3:59"));
+    }
+}
+
 TEST(MistShop, AnEmptyPurseIsShownWhereToFillIt) {
     Trialist player("迷雾商店", [](Player& books) { books.gold = books.crystals = 0; });
     player.choose("立即刷新");

@@ -83,15 +83,21 @@ void MistShopFrame::refreshForFree() {
 }
 
 void MistShopFrame::confirmPaidRefresh() {
+    // Goods whose time is up, as after a free refresh that failed, are replaced for nothing by the server too: the
+    // player is neither asked for crystals nor charged them.
+    if (timeLeft() <= 0) return refreshForFree();
     const auto refreshed = [this](const MistGoods& goods) {
         GUtil::userInfoUtil().pay(ItemConst::ITEM_MONEY_GAME, _goods.front()->secretShop->refreshMoney);
         showGoods(goods);
         startCountdown();
     };
     const auto cannotPay = [] { offerMistRecharge("您的水晶不足,刷新失败,赶紧去充值吧~"); };
-    confirmCrystalCost(
-        "使用水晶可以立即刷出新的商品,是否继续刷新?", _goods.front()->secretShop->refreshMoney,
-        owned([this, refreshed, cannotPay] { send<RefreshUserSecretShopCmd>(owned(refreshed), owned(cannotPay)); }));
+    confirmCrystalCost("使用水晶可以立即刷出新的商品,是否继续刷新?", _goods.front()->secretShop->refreshMoney,
+                       owned([this, refreshed, cannotPay] {
+                           // The time may have run out while the player read the price.
+                           if (timeLeft() <= 0) return refreshForFree();
+                           send<RefreshUserSecretShopCmd>(owned(refreshed), owned(cannotPay));
+                       }));
 }
 
 } // namespace kordane
