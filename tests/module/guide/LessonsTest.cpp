@@ -257,6 +257,7 @@ TEST(Guide, AResumedStepWhoseWorkIsDoneCanBeFinished) {
 TEST(Guide, AListThatFailsToComeLeadsToTryTheStepAgain) {
     // The list under the hint, and the call of the lesson that needs it.
     for (const auto& [step, failing, lesson] : {std::tuple{4, "listPves", "fightPveGateV2"},
+                                                {4, "listUserPveGates", "fightPveGateV2"},
                                                 {4, "getFriendRecommendation", "fightPveGateV2"},
                                                 {6, "listEquips", "equip"},
                                                 {7, "listSelectedHerosMapV2", "selectedHerosAwardItem"}}) {

@@ -51,9 +51,11 @@ HeroRoadScreen::HeroRoadScreen()
     listen(*_gates, PveInfoItem::OPEN, [this](PveInfoItem* row) { checkPrice(*row); });
     listen(EventBus::ins(), GameEvent::HEROROAD_DATA_CHANGED, [this] { showChapters(); });
     listen(EventBus::ins(), GameEvent::SHOW_NEW_PVE_OPEN, [this] { revealChapter(); });
-    // The screen is kept, so a load that has failed is tried again on the next visit.
+    // The screen is kept, so a load that has failed is tried again on the next visit: the chapters, or the gates of
+    // the chapter chosen.
     listen(*this, ADDED_TO_STAGE, [this] {
-        if (_chapters.empty()) send<GetPvesListCmd>(PveTypeConst::PVE_SHADOWROAD);
+        if (_chapters.empty()) return send<GetPvesListCmd>(PveTypeConst::PVE_SHADOWROAD);
+        _gates->showMissingGates();
     });
 }
 

@@ -19,8 +19,12 @@ class PveGatesContainer : public VContainer {
 public:
     PveGatesContainer();
 
-    /// From the top. The gates are asked for on a chapter's first visit only.
+    /// From the top. A chapter's gates are asked for until they have come, and then kept.
     void showPveGates(const Ref<Pve>& chapter);
+    /// Asks again for the gates of the chapter chosen last, when they have not come.
+    void showMissingGates() {
+        if (_targetPve && _drawnPveId != _targetPve->id) showPveGates(_targetPve);
+    }
     const Ref<Pve>& targetPve() const { return _targetPve; }
 
 private:
