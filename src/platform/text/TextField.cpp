@@ -1,5 +1,6 @@
 #include "platform/text/TextField.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string_view>
@@ -18,8 +19,10 @@ bool isLight(Color color) {
 
 constexpr double SHRINK_STEP = 0.05;
 constexpr int MOST_SHRINK_STEPS = 9;
-/// The smallest share of its size to which a text of one line shrinks before it is cut.
-constexpr double ONE_LINE_FLOOR = 0.7;
+/// The steps down to the smallest share of its size to which a text that must keep to its box shrinks before it is
+/// cut.
+constexpr int FLOOR_STEPS = 6;
+constexpr double ONE_LINE_FLOOR = 1 - FLOOR_STEPS * SHRINK_STEP;
 constexpr double FIT_SLACK = 0.5;
 constexpr std::string_view CUT_MARK = "…";
 
@@ -161,10 +164,13 @@ void TextField::reflow() {
         const auto overflows = [&] {
             return !growsHigh && _layout.lines.size() > 1 && _layout.size.height > size().height + _style.size / 4;
         };
+        const bool capped = _style.withinBox && !growsHigh;
+        const int mostSteps = capped ? FLOOR_STEPS : MOST_SHRINK_STEPS;
         int steps = 0;
         do {
             _layout = TextLayout::of(runs, _style.font, maxWidth, 1 - steps * SHRINK_STEP);
-        } while (overflows() && ++steps <= MOST_SHRINK_STEPS);
+        } while (overflows() && ++steps <= mostSteps);
+        if (capped && overflows()) cutToBox(runs, 1 - mostSteps * SHRINK_STEP);
     }
     _stampScale = 0;
 
@@ -187,6 +193,27 @@ void TextField::fitOneLine(const std::vector<TextRun>& runs) {
     if (wide()) {
         _layout = TextLayout::of(cutAfter(runs, keptBeforeCut(_layout, room)), _style.font,
                                  std::numeric_limits<double>::infinity(), zoom);
+    }
+}
+
+/// The lines of a text that wraps are all of one height unless its markup mixes sizes; the box keeps as many as it
+/// holds, with the same quarter of a size to spare below the last that a text that shrinks has.
+void TextField::cutToBox(const std::vector<TextRun>& runs, double zoom) {
+    const double lineHeight = _layout.size.height / static_cast<double>(_layout.lines.size());
+    const size_t room = std::clamp<size_t>(static_cast<size_t>((size().height + _style.size / 4) / lineHeight), 1,
+                                           _layout.lines.size());
+    const std::vector<TextLayout::Character> characters = _layout.characters;
+    size_t kept = _layout.lines[room - 1].end;
+    const auto withoutBlanks = [&] {
+        while (kept > 0 && characters[kept - 1].code <= U' ') --kept;
+    };
+    withoutBlanks();
+    for (;;) {
+        _layout = TextLayout::of(cutAfter(runs, kept), _style.font, _wrapWidth, zoom);
+        if (_layout.lines.size() <= room || kept == 0) return;
+        do --kept;
+        while (kept > 0 && characters[kept].joinsPrevious);
+        withoutBlanks();
     }
 }
 

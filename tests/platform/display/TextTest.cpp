@@ -179,6 +179,43 @@ TEST(Text, AOneLineTextShrinksToAFloorAndThenLosesWholeSignsBeforeAMark) {
     }
 }
 
+TEST(Text, ATextKeptInItsBoxShrinksToAFloorAndThenEndsInAMarkAfterAWholeSign) {
+    const StageDriver player;
+    struct Case {
+        std::string source;
+        double height;
+        std::string drawn;
+        double size;
+        bool markup = false;
+    };
+    // At the floor, 14, a line of the box holds seven ideographs, or four and a family of three emoji; the lower box
+    // holds three lines, the other two.
+    const std::string tail = "二三四五六七八九十一二三四五六七八九十";
+    const Case cases[] = {
+        {"一二三四五六七八九十一二", 36, "一二三四五六七八九十一二", 16},
+        {"一二三四五六七八九十一" + tail, 36, "一二三四五六七八九十一二三…", 14},
+        {"一二三四五六七八九十一" + tail, 54, "一二三四五六七八九十一二三四五六七八九十…", 14},
+        {"一二三四五六七八九十一👨‍👩‍👧" + tail, 36, "一二三四五六七八九十一…", 14},
+        {"一二三四五六七八九十一二🇨🇳" + tail, 36, "一二三四五六七八九十一二…", 14},
+        {"一二三四五六七八九十一二e\u0301四" + tail, 36, "一二三四五六七八九十一二e\u0301…", 14},
+        {"一二三\n四五六\n七八九\n十一二", 36, "一二三四五六…", 14},
+        {"一二三四五<font color='#C8372D'>六七八九十一二三四五</font>" + tail, 36, "一二三四五六七八九十一二三…", 14,
+         true},
+    };
+    for (const auto& [source, height, expected, size, markup] : cases) {
+        const auto field = make<TextField>(104, height, markup ? "" : source, TextStyle{.size = 20, .withinBox = true});
+        if (markup) field->setMarkup(source);
+        EXPECT_EQ(drawn(*field), expected) << source;
+        EXPECT_LE(field->textSize().height, height + 20 / 4.0)
+            << source << ": only the leading of its last line hangs out";
+        EXPECT_NEAR(field->layout().characters.front().size, size, 0.01) << source;
+        EXPECT_TRUE(std::ranges::all_of(field->layout().characters, [](const TextLayout::Character& character) {
+            return character.size >= 14 - 0.01;
+        })) << source;
+        if (!markup) EXPECT_EQ(field->text(), source);
+    }
+}
+
 TEST(TextInput, EditsByCharactersComposesAndMasks) {
     StageDriver player;
     const auto name = Stage::game().add<TextInput>(300, 50);
