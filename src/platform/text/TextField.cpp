@@ -170,7 +170,7 @@ void TextField::reflow() {
         do {
             _layout = TextLayout::of(runs, _style.font, maxWidth, 1 - steps * SHRINK_STEP);
         } while (overflows() && ++steps <= mostSteps);
-        if (capped && overflows()) cutToBox(runs, 1 - mostSteps * SHRINK_STEP);
+        if (capped && overflows()) cutToBox(runs, maxWidth, 1 - mostSteps * SHRINK_STEP);
     }
     _stampScale = 0;
 
@@ -198,7 +198,7 @@ void TextField::fitOneLine(const std::vector<TextRun>& runs) {
 
 /// The lines of a text that wraps are all of one height unless its markup mixes sizes; the box keeps as many as it
 /// holds, with the same quarter of a size to spare below the last that a text that shrinks has.
-void TextField::cutToBox(const std::vector<TextRun>& runs, double zoom) {
+void TextField::cutToBox(const std::vector<TextRun>& runs, double maxWidth, double zoom) {
     const double lineHeight = _layout.size.height / static_cast<double>(_layout.lines.size());
     const size_t room = std::clamp<size_t>(static_cast<size_t>((size().height + _style.size / 4) / lineHeight), 1,
                                            _layout.lines.size());
@@ -209,7 +209,7 @@ void TextField::cutToBox(const std::vector<TextRun>& runs, double zoom) {
     };
     withoutBlanks();
     for (;;) {
-        _layout = TextLayout::of(cutAfter(runs, kept), _style.font, _wrapWidth, zoom);
+        _layout = TextLayout::of(cutAfter(runs, kept), _style.font, maxWidth, zoom);
         if (_layout.lines.size() <= room || kept == 0) return;
         do --kept;
         while (kept > 0 && characters[kept].joinsPrevious);
