@@ -26,6 +26,12 @@ constexpr double ONE_LINE_FLOOR = 1 - FLOOR_STEPS * SHRINK_STEP;
 constexpr double FIT_SLACK = 0.5;
 constexpr std::string_view CUT_MARK = "…";
 
+/// What may not stand last before the mark of a cut: a blank, or a mark that opens what was cut away.
+bool dropsBeforeCut(char32_t code) {
+    constexpr std::u32string_view OPENING = U"“‘「『（(【〔［[《〈｛{";
+    return code <= U' ' || OPENING.find(code) != std::u32string_view::npos;
+}
+
 /// The runs with only their first `count` characters, and the mark of a cut in the style of the last one kept.
 std::vector<TextRun> cutAfter(const std::vector<TextRun>& runs, size_t count) {
     std::vector<TextRun> kept;
@@ -41,7 +47,7 @@ std::vector<TextRun> cutAfter(const std::vector<TextRun>& runs, size_t count) {
 }
 
 /// How many characters of a line can stay before the mark of a cut, so that both fit `room`: the most that end with a
-/// whole sign, without the blanks before the mark.
+/// whole sign, without what may not stand before the mark.
 size_t keptBeforeCut(const TextLayout& layout, double room) {
     size_t kept = 0;
     double width = 0;
@@ -51,7 +57,7 @@ size_t keptBeforeCut(const TextLayout& layout, double room) {
         if (!character.joinsPrevious && width + mark <= room + FIT_SLACK) kept = i;
         width += character.advance;
     }
-    while (kept > 0 && layout.characters[kept - 1].code == U' ') --kept;
+    while (kept > 0 && dropsBeforeCut(layout.characters[kept - 1].code)) --kept;
     return kept;
 }
 
@@ -204,16 +210,16 @@ void TextField::cutToBox(const std::vector<TextRun>& runs, double maxWidth, doub
                                            _layout.lines.size());
     const std::vector<TextLayout::Character> characters = _layout.characters;
     size_t kept = _layout.lines[room - 1].end;
-    const auto withoutBlanks = [&] {
-        while (kept > 0 && characters[kept - 1].code <= U' ') --kept;
+    const auto trimEnd = [&] {
+        while (kept > 0 && dropsBeforeCut(characters[kept - 1].code)) --kept;
     };
-    withoutBlanks();
+    trimEnd();
     for (;;) {
         _layout = TextLayout::of(cutAfter(runs, kept), _style.font, maxWidth, zoom);
         if (_layout.lines.size() <= room || kept == 0) return;
         do --kept;
         while (kept > 0 && characters[kept].joinsPrevious);
-        withoutBlanks();
+        trimEnd();
     }
 }
 

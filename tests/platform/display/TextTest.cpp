@@ -168,6 +168,7 @@ TEST(Text, AOneLineTextShrinksToAFloorAndThenLosesWholeSignsBeforeAMark) {
         {"忍者👨‍👩‍👧", 50, "忍者…", 14},
         {"忍 者 之 村", 50, "忍 者…", 14},
         {"一🇨🇳二三", 40, "一…", 14},
+        {"忍者“月影”之王", 60, "忍者…", 14},
     };
     for (const auto& [text, width, expected, size] : cases) {
         const auto field = make<TextField>(width, 30, text, TextStyle{.size = 20, .oneLine = true});
@@ -198,6 +199,7 @@ TEST(Text, ATextKeptInItsBoxShrinksToAFloorAndThenEndsInAMarkAfterAWholeSign) {
         {"一二三四五六七八九十一👨‍👩‍👧" + tail, 36, "一二三四五六七八九十一…", 14},
         {"一二三四五六七八九十一二🇨🇳" + tail, 36, "一二三四五六七八九十一二…", 14},
         {"一二三四五六七八九十一二e\u0301四" + tail, 36, "一二三四五六七八九十一二e\u0301…", 14},
+        {"一二三四五六七八九十一二“三四”" + tail, 36, "一二三四五六七八九十一二…", 14},
         {"一二三\n四五六\n七八九\n十一二", 36, "一二三四五六…", 14},
         {"一二三四五<font color='#C8372D'>六七八九十一二三四五</font>" + tail, 36, "一二三四五六七八九十一二三…", 14,
          true},
