@@ -11,7 +11,8 @@ AlertNoticeItem::AlertNoticeItem(const AlertNotice& notice) {
     const auto ribbon = addAt<Image>({67, 0}, uiTexture("viptbg"));
     ribbon->scaleX = 3.5;
     ribbon->scaleY = 1.69;
-    const auto title = addChild(TextfieldFactory::createNameT(notice.title, 400, 40), {75, 13});
+    // The title keeps between the ribbon's notched ends.
+    const auto title = addChild(TextfieldFactory::createNameT(notice.title, 342, 40), {104, 13});
     title->setStyle(title->style().inOneLine());
     title->setColor(0xFFF4DA);
     addAt<Label>({1, 78}, notice.time, TextStyle{.color = 0xFF0000});
