@@ -7,12 +7,17 @@
 #include "foundation/model/GameModel.h"
 #include "foundation/vos/bean/PvpDTO.h"
 #include "foundation/vos/bean/UserDTO.h"
+#include "foundation/vos/dic/AlertNotice.h"
+#include "foundation/vos/dic/PvpAward.h"
+#include "foundation/vos/dic/RechargeItem.h"
+#include "foundation/vos/dic/SysNotice.h"
 #include "foundation/vos/model/UserSysAward.h"
 #include "gallery/Gallery.h"
 #include "module/fight/model/FightDataCenter.h"
 #include "module/pvp/ArenaPlayer.h"
 #include "platform/controls/TextInput.h"
 #include "support/client/Battlefield.h"
+#include "support/client/Pupil.h"
 
 namespace kordane {
 namespace {
@@ -152,6 +157,155 @@ TEST(Gallery, AwardRowOfSix) {
     player.wheel({320, 480}, -3);
     player.settle();
     snap(player, "award-row-of-six-scrolled");
+}
+
+/// What a server may send where it has a sentence to say, far longer than the fixtures' own.
+constexpr const char* LONG_NOTICE =
+    "🎉本周末全服双倍经验！凡在周六周日登录岚下村的忍者，每通关一个副本都可额外获得一枚🔥火之徽章，"
+    "集齐十枚即可在传达室兑换限定忍者“月影”一名，数量有限先到先得✨";
+constexpr const char* LONG_TITLE = "🎊岚下村三周年庆典暨新版本“影之试炼”全服开放公告🎊";
+constexpr const char* LONG_FAULT = "E:您的账号今日兑换礼包的次数已经达到上限🙏请明天再来，或联系客服获取更多帮助😀谢谢";
+
+TEST(Gallery, LongNotices) {
+    World world;
+    world.server.addDemoPlayer();
+    Driver player(world);
+    player.peer().answer("listSystemNotice",
+                         RefList<SysNotice>{std::make_shared<SysNotice>(SysNotice{.notice = LONG_NOTICE})});
+    player.peer().answer(
+        "listAlertNotice",
+        RefList<AlertNotice>{std::make_shared<AlertNotice>(
+                                 AlertNotice{.title = LONG_TITLE, .time = "2026-12-29 10:00", .content = LONG_NOTICE}),
+                             std::make_shared<AlertNotice>(AlertNotice{.title = "短", .content = "好"})});
+    player.logIn();
+    player.enterGame();
+    player.settle();
+    snap(player, "long-notices");
+    player.closePopUps();
+    player.wait(4s);
+    snap(player, "long-notice-bar");
+}
+
+TEST(Gallery, LongTextsInTheInfoRoom) {
+    DemoPlayer player;
+    player.peer().alter("listSysAwards", [](amf::Value& answer) {
+        const auto tasks = answer.list<UserSysAward>();
+        tasks.at(0)->sysAward->description = LONG_NOTICE;
+        tasks.at(1)->sysAward->description = LONG_TITLE;
+        tasks.at(1)->isCanAward = 0;
+        answer = tasks;
+    });
+    const auto withLongNames = [](amf::Value& answer) {
+        auto awards = answer["awardItems"].list<AwardItem>();
+        for (const char* name : {"🎁岚下村三周年庆典豪华大礼包", "👑限定忍者“月影”的魂魄碎片"}) {
+            awards.push_back(std::make_shared<AwardItem>(
+                AwardItem{.name = name, .groupId = Number(ItemConst::ITEM_GIFT), .displayCount = 2}));
+        }
+        answer.set("awardItems", awards);
+    };
+    player.choosePicture("infoRoomBtnUp");
+    snap(player, "long-task-descriptions");
+    player.choose("兑换礼包");
+    player.tap(*player.find<TextInput>());
+    player.type("KORDANE😀🎉🔥👨‍👩‍👧🇨🇳ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    snap(player, "long-gift-code-typed");
+    player.peer().fault("acquireUserActivity", LONG_FAULT);
+    player.choose("领取");
+    snap(player, "long-fault-tip");
+    player.peer().alter("acquireUserActivity", withLongNames);
+    player.tap(*player.find<TextInput>());
+    player.key(EditKey::Home);
+    for (int i = 0; i < 100; ++i) player.key(EditKey::Delete);
+    player.type("KORDANE");
+    player.choose("领取");
+    snap(player, "long-award-names");
+    player.wheel({320, 480}, -3);
+    player.settle();
+    snap(player, "long-award-names-scrolled");
+}
+
+TEST(Gallery, LongTextsInTheArena) {
+    ArenaPlayer player;
+    player.peer().alter("listAwardRule", [](amf::Value& answer) {
+        const auto rules = answer.list<PvpAward>();
+        for (const auto& rule : rules) rule->description = LONG_TITLE;
+        rules.at(1)->description = LONG_NOTICE;
+        answer = rules;
+    });
+    player.peer().alter("allTopRankList", [](amf::Value& answer) {
+        const auto rows = answer["pvpDTOs"].list<PvpDTO>();
+        for (const auto& row : rows) {
+            if (row->pvpRankAward) row->pvpRankAward->boxName = "🎁第三届群岚会战冠军专属的黄金宝箱";
+        }
+        answer.set("pvpDTOs", rows);
+    });
+    player.enterArena();
+    player.choose("领奖规则");
+    snap(player, "long-arena-rules");
+    player.closePopUps();
+    player.choosePicture("topListBtn");
+    player.tap(395, 170);
+    player.step();
+    snap(player, "long-box-tip");
+}
+
+TEST(Gallery, LongTextsOfTheShop) {
+    DemoPlayer player;
+    player.peer().alter("listRechargeItem", [](amf::Value& answer) {
+        const auto items = answer["rechargeItems"].list<RechargeItem>();
+        for (const auto& item : items) item->description = LONG_NOTICE;
+        answer.set("rechargeItems", items);
+        answer.set("isFirstPay", false);
+    });
+    player.choosePicture("shopBtn");
+    player.choose("充值");
+    snap(player, "long-recharge-rows");
+}
+
+TEST(Gallery, LongDailyLoginTip) {
+    World world;
+    world.server.edit(world.server.addDemoPlayer(), [&](localserver::Player& books) {
+        books.loginStreak = 2;
+        books.lastLoginAwardDay = static_cast<int>(world.server.nowMs() / 86'400'000) - 1;
+    });
+    Driver player(world);
+    player.peer().answer("listAlertNotice", {});
+    player.peer().alter("listDailyLogin", [](amf::Value& answer) {
+        answer.set("dailyAward", 0);
+        answer.set("dailyAwardDesc", "🎁限定忍者“月影”一名、水晶五百颗与金币十万枚");
+    });
+    player.logIn();
+    player.enterGame();
+    player.wait(2s);
+    snap(player, "long-daily-login-tip");
+}
+
+TEST(Gallery, LongTypedTexts) {
+    DemoPlayer player;
+    player.choosePicture("friendBtn");
+    player.choose("添加好友");
+    player.tap(*player.find<TextInput>());
+    player.type("12345678901234567890😀🎉🔥👨‍👩‍👧🇨🇳一二三四五六七八九十");
+    snap(player, "long-friend-search-typed");
+    player.choose("查找");
+    snap(player, "long-friend-search");
+}
+
+TEST(Gallery, LongNameTyped) {
+    World world;
+    world.server.addAccount();
+    Pupil player(world);
+    player.arrive();
+    player.skipStory();
+    player.choose("就选这位");
+    player.tap(*player.find<TextInput>());
+    player.key(EditKey::End);
+    for (int i = 0; i < 20; ++i) player.key(EditKey::Backspace);
+    player.type("疾风😀忍者🥷之王🔥𠀋𪚥村👨‍👩‍👧木叶村的守护者🇨🇳");
+    snap(player, "long-name-typed");
+    player.peer().fault("createUser", LONG_FAULT);
+    player.choose("踏上征途");
+    snap(player, "long-name-refused");
 }
 
 } // namespace

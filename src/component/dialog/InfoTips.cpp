@@ -18,7 +18,7 @@ constexpr double TIP_RISE = 90;
 InfoTips::InfoTips()
     : _infoBg(_view->add<Scale9Image>(uiTexture("tipsBg"), TIP_WIDTH, ONE_LINE_HEIGHT)),
       _infoT(_view->addAt<TextField>(TIP_MARGIN, TIP_WIDTH - 2 * TIP_MARGIN.x, TWO_LINE_HEIGHT - 2 * TIP_MARGIN.y, "",
-                                     TextStyle{.color = WHITE})) {
+                                     TextStyle{.color = WHITE, .withinBox = true})) {
     _view->touchable = false;
 }
 

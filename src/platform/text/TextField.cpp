@@ -1,5 +1,6 @@
 #include "platform/text/TextField.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string_view>
@@ -18,10 +19,18 @@ bool isLight(Color color) {
 
 constexpr double SHRINK_STEP = 0.05;
 constexpr int MOST_SHRINK_STEPS = 9;
-/// The smallest share of its size to which a text of one line shrinks before it is cut.
-constexpr double ONE_LINE_FLOOR = 0.7;
+/// The steps down to the smallest share of its size to which a text that must keep to its box shrinks before it is
+/// cut.
+constexpr int FLOOR_STEPS = 6;
+constexpr double ONE_LINE_FLOOR = 1 - FLOOR_STEPS * SHRINK_STEP;
 constexpr double FIT_SLACK = 0.5;
 constexpr std::string_view CUT_MARK = "…";
+
+/// What may not stand last before the mark of a cut: a blank, or a mark that opens what was cut away.
+bool dropsBeforeCut(char32_t code) {
+    constexpr std::u32string_view OPENING = U"“‘「『（(【〔［[《〈｛{";
+    return code <= U' ' || OPENING.find(code) != std::u32string_view::npos;
+}
 
 /// The runs with only their first `count` characters, and the mark of a cut in the style of the last one kept.
 std::vector<TextRun> cutAfter(const std::vector<TextRun>& runs, size_t count) {
@@ -38,7 +47,7 @@ std::vector<TextRun> cutAfter(const std::vector<TextRun>& runs, size_t count) {
 }
 
 /// How many characters of a line can stay before the mark of a cut, so that both fit `room`: the most that end with a
-/// whole sign, without the blanks before the mark.
+/// whole sign, without what may not stand before the mark.
 size_t keptBeforeCut(const TextLayout& layout, double room) {
     size_t kept = 0;
     double width = 0;
@@ -48,7 +57,7 @@ size_t keptBeforeCut(const TextLayout& layout, double room) {
         if (!character.joinsPrevious && width + mark <= room + FIT_SLACK) kept = i;
         width += character.advance;
     }
-    while (kept > 0 && layout.characters[kept - 1].code == U' ') --kept;
+    while (kept > 0 && dropsBeforeCut(layout.characters[kept - 1].code)) --kept;
     return kept;
 }
 
@@ -161,10 +170,13 @@ void TextField::reflow() {
         const auto overflows = [&] {
             return !growsHigh && _layout.lines.size() > 1 && _layout.size.height > size().height + _style.size / 4;
         };
+        const bool capped = _style.withinBox && !growsHigh;
+        const int mostSteps = capped ? FLOOR_STEPS : MOST_SHRINK_STEPS;
         int steps = 0;
         do {
             _layout = TextLayout::of(runs, _style.font, maxWidth, 1 - steps * SHRINK_STEP);
-        } while (overflows() && ++steps <= MOST_SHRINK_STEPS);
+        } while (overflows() && ++steps <= mostSteps);
+        if (capped && overflows()) cutToBox(runs, maxWidth, 1 - mostSteps * SHRINK_STEP);
     }
     _stampScale = 0;
 
@@ -187,6 +199,27 @@ void TextField::fitOneLine(const std::vector<TextRun>& runs) {
     if (wide()) {
         _layout = TextLayout::of(cutAfter(runs, keptBeforeCut(_layout, room)), _style.font,
                                  std::numeric_limits<double>::infinity(), zoom);
+    }
+}
+
+/// The lines of a text that wraps are all of one height unless its markup mixes sizes; the box keeps as many as it
+/// holds, with the same quarter of a size to spare below the last that a text that shrinks has.
+void TextField::cutToBox(const std::vector<TextRun>& runs, double maxWidth, double zoom) {
+    const double lineHeight = _layout.size.height / static_cast<double>(_layout.lines.size());
+    const size_t room = std::clamp<size_t>(static_cast<size_t>((size().height + _style.size / 4) / lineHeight), 1,
+                                           _layout.lines.size());
+    const std::vector<TextLayout::Character> characters = _layout.characters;
+    size_t kept = _layout.lines[room - 1].end;
+    const auto trimEnd = [&] {
+        while (kept > 0 && dropsBeforeCut(characters[kept - 1].code)) --kept;
+    };
+    trimEnd();
+    for (;;) {
+        _layout = TextLayout::of(cutAfter(runs, kept), _style.font, maxWidth, zoom);
+        if (_layout.lines.size() <= room || kept == 0) return;
+        do --kept;
+        while (kept > 0 && characters[kept].joinsPrevious);
+        trimEnd();
     }
 }
 

@@ -45,6 +45,7 @@ private:
     void setSource(const std::string& source, bool isMarkup);
     void reflow();
     void fitOneLine(const std::vector<TextRun>& runs);
+    void cutToBox(const std::vector<TextRun>& runs, double maxWidth, double zoom);
     Point lineOrigin(const TextLayout::Line& line) const;
     void stampAll(double pixelScale);
     void stampBacking(Color color);

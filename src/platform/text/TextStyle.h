@@ -31,10 +31,19 @@ struct TextStyle {
     /// Keeps to one line however wide the text, as a player's name must: where the box is too narrow the text is drawn
     /// smaller, down to a floor, and what still does not fit is cut, by whole signs, before an "…".
     bool oneLine = false;
+    /// Keeps within its box however long the text, as a text from the server must: it wraps, is drawn smaller down to
+    /// the same floor, and where the lines still do not fit, the last that does ends, after a whole sign, in an "…".
+    bool withinBox = false;
 
     TextStyle inOneLine() const {
         TextStyle style = *this;
         style.oneLine = true;
+        return style;
+    }
+
+    TextStyle keptInBox() const {
+        TextStyle style = *this;
+        style.withinBox = true;
         return style;
     }
 };

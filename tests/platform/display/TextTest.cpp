@@ -168,6 +168,7 @@ TEST(Text, AOneLineTextShrinksToAFloorAndThenLosesWholeSignsBeforeAMark) {
         {"忍者👨‍👩‍👧", 50, "忍者…", 14},
         {"忍 者 之 村", 50, "忍 者…", 14},
         {"一🇨🇳二三", 40, "一…", 14},
+        {"忍者“月影”之王", 60, "忍者…", 14},
     };
     for (const auto& [text, width, expected, size] : cases) {
         const auto field = make<TextField>(width, 30, text, TextStyle{.size = 20, .oneLine = true});
@@ -176,6 +177,44 @@ TEST(Text, AOneLineTextShrinksToAFloorAndThenLosesWholeSignsBeforeAMark) {
         EXPECT_LE(field->textSize().width, width + 0.5) << width;
         EXPECT_NEAR(field->layout().characters.front().size, size, 0.01) << width;
         EXPECT_EQ(field->text(), text);
+    }
+}
+
+TEST(Text, ATextKeptInItsBoxShrinksToAFloorAndThenEndsInAMarkAfterAWholeSign) {
+    const StageDriver player;
+    struct Case {
+        std::string source;
+        double height;
+        std::string drawn;
+        double size;
+        bool markup = false;
+    };
+    // At the floor, 14, a line of the box holds seven ideographs, or four and a family of three emoji; the lower box
+    // holds three lines, the other two.
+    const std::string tail = "二三四五六七八九十一二三四五六七八九十";
+    const Case cases[] = {
+        {"一二三四五六七八九十一二", 36, "一二三四五六七八九十一二", 16},
+        {"一二三四五六七八九十一" + tail, 36, "一二三四五六七八九十一二三…", 14},
+        {"一二三四五六七八九十一" + tail, 54, "一二三四五六七八九十一二三四五六七八九十…", 14},
+        {"一二三四五六七八九十一👨‍👩‍👧" + tail, 36, "一二三四五六七八九十一…", 14},
+        {"一二三四五六七八九十一二🇨🇳" + tail, 36, "一二三四五六七八九十一二…", 14},
+        {"一二三四五六七八九十一二e\u0301四" + tail, 36, "一二三四五六七八九十一二e\u0301…", 14},
+        {"一二三四五六七八九十一二“三四”" + tail, 36, "一二三四五六七八九十一二…", 14},
+        {"一二三\n四五六\n七八九\n十一二", 36, "一二三四五六…", 14},
+        {"一二三四五<font color='#C8372D'>六七八九十一二三四五</font>" + tail, 36, "一二三四五六七八九十一二三…", 14,
+         true},
+    };
+    for (const auto& [source, height, expected, size, markup] : cases) {
+        const auto field = make<TextField>(104, height, markup ? "" : source, TextStyle{.size = 20, .withinBox = true});
+        if (markup) field->setMarkup(source);
+        EXPECT_EQ(drawn(*field), expected) << source;
+        EXPECT_LE(field->textSize().height, height + 20 / 4.0)
+            << source << ": only the leading of its last line hangs out";
+        EXPECT_NEAR(field->layout().characters.front().size, size, 0.01) << source;
+        EXPECT_TRUE(std::ranges::all_of(field->layout().characters, [](const TextLayout::Character& character) {
+            return character.size >= 14 - 0.01;
+        })) << source;
+        if (!markup) EXPECT_EQ(field->text(), source);
     }
 }
 

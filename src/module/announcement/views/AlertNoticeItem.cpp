@@ -11,7 +11,10 @@ AlertNoticeItem::AlertNoticeItem(const AlertNotice& notice) {
     const auto ribbon = addAt<Image>({67, 0}, uiTexture("viptbg"));
     ribbon->scaleX = 3.5;
     ribbon->scaleY = 1.69;
-    addChild(TextfieldFactory::createNameT(notice.title, 400, 40), {75, 13})->setColor(0xFFF4DA);
+    // The title keeps between the ribbon's notched ends.
+    const auto title = addChild(TextfieldFactory::createNameT(notice.title, 342, 40), {104, 13});
+    title->setStyle(title->style().inOneLine());
+    title->setColor(0xFFF4DA);
     addAt<Label>({1, 78}, notice.time, TextStyle{.color = 0xFF0000});
 
     // An entry without a time leaves no empty line for it.

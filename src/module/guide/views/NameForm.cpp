@@ -37,7 +37,8 @@ NameForm::NameForm(const Starter& companion) {
         SoundManager::playSound("click");
         suggestName();
     });
-    _reasonT = sheet->addAt<TextField>({30, 206}, 500, 60, "", TextStyle{.size = 26, .color = 0xC8372D, .bold = true});
+    _reasonT = sheet->addAt<TextField>({30, 206}, 500, 60, "",
+                                       TextStyle{.size = 26, .color = 0xC8372D, .bold = true, .withinBox = true});
 
     const auto confirmBtn = addAt<ThumbButton>(ThumbButton::CENTRE - FORM_PLACE, "踏上征途");
     listen(*confirmBtn, LoginButton::PRESSED, [this] { confirm(); });

@@ -16,7 +16,7 @@ constexpr double TITLE_ALONE = 436;
 } // namespace
 
 SysAwardsListItemRenderer::SysAwardsListItemRenderer()
-    : _descT(addAt<TextField>({143, 46}, 290, 52, "", rowStyle(22))),
+    : _descT(addAt<TextField>({143, 46}, 290, 52, "", rowStyle(22).keptInBox())),
       _finish(addAt<Image>({470, 4}, uiTexture("finish"))),
       _claimBtn(addAt<YellowButton>({440, 68}, GUtil::text("getSysAwd"))) {
     _starItem->visible = false;

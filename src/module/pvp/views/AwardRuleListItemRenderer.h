@@ -20,8 +20,8 @@ private:
 
     Ref<Node> _bg = add<Scale9Image>(uiTexture("list-item-up"), 590, 140);
     Ref<Image> _picture = addAt<Image>({16, 16});
-    Ref<TextField> _descT =
-        addAt<TextField>({144, 20}, 420, 40, "", TextStyle{.color = 0xFFE9A8, .bold = true, .hAlign = HAlign::Left});
+    Ref<TextField> _descT = addAt<TextField>(
+        {144, 14}, 420, 54, "", TextStyle{.color = 0xFFE9A8, .bold = true, .hAlign = HAlign::Left, .withinBox = true});
     Ref<RankAward> _award = addAt<RankAward>({142, 72}, rowStyle(), Point{210, 0});
 };
 

@@ -11,7 +11,7 @@
 namespace kordane {
 
 RechargeListItemRender::RechargeListItemRender()
-    : _descT(addAt<TextField>({140, 54}, 290, 32, "", rowStyle(22))),
+    : _descT(addAt<TextField>({140, 54}, 290, 32, "", rowStyle(22).inOneLine())),
       _priceT(addAt<Label>({140, 88}, "", rowStyle(26))),
       _cut(addAt<Image>({136, 99}, uiTexture("cut"))),
       _priceOff(addAt<Image>({0, 92}, uiTexture("priceOff"))),
