@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "component/hint/MaskSprite.h"
+#include "foundation/model/GameModel.h"
 #include "journeys/Audit.h"
 #include "journeys/Refuser.h"
 #include "journeys/Spoiler.h"
@@ -144,6 +145,12 @@ TEST_P(MonkeyJourney, BreaksNothing) {
     std::optional<Audit> audit;
     if (!outing.spoiled) audit.emplace(monkey, world.server, userId);
 
+    // The guide's mask leaves one thing to do, which random touches find in a few hundred steps; a step that lasts
+    // far longer has left the player no way on.
+    constexpr uint32_t LONGEST_GUIDE_STEP = 3000;
+    int guideStep = -1;
+    uint32_t guideStepSince = 0;
+
     const uint32_t steps = fromEnvironment("MONKEY_STEPS", 600);
     for (uint32_t step = 0; step < steps; ++step) {
         if (audit) audit->beforeMove();
@@ -155,6 +162,12 @@ TEST_P(MonkeyJourney, BreaksNothing) {
         }
         if (audit && audit->isQuiet()) {
             for (const std::string& difference : audit->differences()) ADD_FAILURE() << difference;
+        }
+        if (const int now = GameModel::ins().guideStep(); now != guideStep) {
+            guideStep = now;
+            guideStepSince = step;
+        } else if (audit && guideStep > 0 && step - guideStepSince > LONGEST_GUIDE_STEP) {
+            ADD_FAILURE() << "the guide has held the player at step " << guideStep << " since step " << guideStepSince;
         }
         ASSERT_FALSE(HasFailure()) << "seed " << seed << ", step " << step << " on " << Driver::screen() << " after "
                                    << lastCalls(monkey.peer()) << ": " << monkey.describe();
