@@ -11,12 +11,14 @@
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GuideEvent.h"
 #include "foundation/model/GameModel.h"
+#include "foundation/utils/ArrayUtil.h"
 #include "foundation/vos/bean/Embattle.h"
 #include "foundation/vos/model/UserBase.h"
 #include "foundation/vos/model/UserPveGate.h"
 #include "module/fight/model/FightDataCenter.h"
 #include "module/fight/views/ChoosePartnerPanel.h"
 #include "module/hero/views/lineup/EmbattleFrame.h"
+#include "module/shadowroad/controller/PveCmds.h"
 #include "module/shadowroad/model/JutsuLines.h"
 #include "module/shadowroad/views/NewPveOpenMask.h"
 #include "module/shadowroad/views/PveDetailContainer.h"
@@ -92,6 +94,25 @@ TEST(Campaign, ShowsTheOpenChaptersAndAsksForEachOnce) {
     EXPECT_TRUE(player.all<PveInfoItem>().front()->isSelected());
     player.choose("芦苇渡");
     EXPECT_FALSE(player.find<PveDetailContainer>());
+}
+
+TEST(Campaign, AnEmptyAnswerKeepsNoEmptyChapterAndOpensNoBox) {
+    Campaigner player;
+    player.peer().answer("listUserPveGates", nullptr);
+    player.choose("迷雾泽国");
+    EXPECT_FALSE(GameModel::ins().pveGates.contains(1002));
+    player.peer().unscript("listUserPveGates");
+    player.choosePicture("homeBtn");
+    player.choosePicture("heroRoadBtnUp");
+    player.settle();
+    EXPECT_TRUE(player.sees("芦苇渡")) << "the chapter shown last is asked for again";
+
+    // The box of the first chapter, whose gates are all beaten.
+    std::erase(GameModel::ins().opendBoxPveId, Number(1001));
+    player.peer().answer("openBox", nullptr);
+    send<OpenBoxCmd>(Number(1001));
+    player.settle();
+    EXPECT_FALSE(ArrayUtil::contains(GameModel::ins().opendBoxPveId, Number(1001)));
 }
 
 TEST(Campaign, ALockedChapterSaysSoAndStaysUnchosen) {

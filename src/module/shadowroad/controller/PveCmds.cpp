@@ -49,10 +49,10 @@ OpenBoxCmd::OpenBoxCmd(Number pveId) : _pveId(pveId) {
     PveDelegate(*this).openBox(pveId);
 }
 
-void OpenBoxCmd::result(RefList<AwardItem> awards) {
-    AwardUtil::getAwards(awards);
+void OpenBoxCmd::result(PresentList<AwardItem> awards) {
+    AwardUtil::getAwards(awards.records);
     GameModel::ins().opendBoxPveId.push_back(_pveId);
-    AwardDialog::showAwards(awards);
+    AwardDialog::showAwards(awards.records);
 }
 
 } // namespace kordane

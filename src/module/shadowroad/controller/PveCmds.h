@@ -29,27 +29,27 @@ struct ChapterGates {
     int resetMoney = 0; ///< crystals to reset an elite chapter
 };
 
-/// Lists the player's gates of a chapter, and with `keep` stores them for the rest of the run.
+/// Lists the player's gates of a chapter, and with `keep` stores them for the rest of the run. An empty answer fails
+/// like a fault: every chapter has gates, and one kept empty would stay so for the rest of the run.
 class GetUserPveGatesListCmd : public Command<amf::Value> {
 public:
     GetUserPveGatesListCmd(Number pveId, Callback<Number, const ChapterGates&> callBack, bool keep = true);
 
 private:
     void result(amf::Value answer) override;
-    void emptyResult() override { result({}); }
 
     Number _pveId;
     Callback<Number, const ChapterGates&> _callBack;
     bool _keep;
 };
 
-/// Opens the box of a chapter, and books and shows what was in it.
-class OpenBoxCmd : public Command<RefList<AwardItem>> {
+/// Opens the box of a chapter, and books and shows what was in it. An empty answer fails: the box stays to be opened.
+class OpenBoxCmd : public Command<PresentList<AwardItem>> {
 public:
     explicit OpenBoxCmd(Number pveId);
 
 private:
-    void result(RefList<AwardItem> awards) override;
+    void result(PresentList<AwardItem> awards) override;
 
     Number _pveId;
 };
