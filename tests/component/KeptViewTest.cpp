@@ -29,6 +29,7 @@ struct KeptView {
     std::function<bool(const Driver&)> hasCome;
     const char* waitingButton = nullptr; ///< one that can do nothing before the answer
     std::function<void(localserver::Player&)> prepare = {};
+    bool emptyIsNone = false; ///< an empty answer is a list of none, which the view's refresh button can mend
 };
 
 /// Chooses the texts of these keys in turn.
@@ -79,9 +80,22 @@ TEST(KeptViews, WhatHasNotComeIsAskedForOnTheNextShowingAndNothingWaitsForItEnab
              player.choose(GUtil::text("clothe"));
          },
          choosing({"weapon", "clothe"}), shows<EquipListItemRenderer>, "出售"},
-        {"the friend requests", "getFriendRequest", toFriends("好友请求"), reopening("friendBtn"), shows<PlayerRow>},
-        {"the recommended players", "getFriendRecommendation", toFriends("好友推荐"), reopening("friendBtn"),
-         shows<PlayerRow>},
+        {"the friend requests",
+         "getFriendRequest",
+         toFriends("好友请求"),
+         reopening("friendBtn"),
+         shows<PlayerRow>,
+         nullptr,
+         {},
+         true},
+        {"the recommended players",
+         "getFriendRecommendation",
+         toFriends("好友推荐"),
+         reopening("friendBtn"),
+         shows<PlayerRow>,
+         nullptr,
+         {},
+         true},
         {"the friends of a player who has none", "getFriends", toFriends("我的好友"), reopening("friendBtn"),
          [](const Driver& player) { return player.sees("纳尼,没有好友..."); }, nullptr,
          [](localserver::Player& books) { books.friends.clear(); }},
@@ -100,20 +114,25 @@ TEST(KeptViews, WhatHasNotComeIsAskedForOnTheNextShowingAndNothingWaitsForItEnab
         {"a handbook page", "listUserHeroHandBook", toHandbook, choosing({"weapon", "hero"}),
          shows<BookListItemRenderer>},
     };
-    for (const KeptView& view : views) {
-        SCOPED_TRACE(view.name);
-        DemoPlayer player(view.prepare);
-        player.peer().fault(view.operation, "E:忙");
-        view.reach(player);
-        ASSERT_FALSE(player.peer().calls(view.operation).empty());
-        EXPECT_FALSE(view.hasCome(player));
-        if (view.waitingButton) EXPECT_EQ(enabledCount(player, view.waitingButton), 0);
+    for (const bool empty : {false, true})
+        for (const KeptView& view : views) {
+            if (empty && view.emptyIsNone) continue;
+            SCOPED_TRACE(std::string(view.name) + (empty ? ", answered with nothing" : ", refused"));
+            DemoPlayer player(view.prepare);
+            if (empty)
+                player.peer().answer(view.operation, nullptr);
+            else
+                player.peer().fault(view.operation, "E:忙");
+            view.reach(player);
+            ASSERT_FALSE(player.peer().calls(view.operation).empty());
+            EXPECT_FALSE(view.hasCome(player));
+            if (view.waitingButton) EXPECT_EQ(enabledCount(player, view.waitingButton), 0);
 
-        player.peer().unscript(view.operation);
-        view.showAgain(player);
-        EXPECT_TRUE(view.hasCome(player));
-        if (view.waitingButton) EXPECT_EQ(enabledCount(player, view.waitingButton), 1);
-    }
+            player.peer().unscript(view.operation);
+            view.showAgain(player);
+            EXPECT_TRUE(view.hasCome(player));
+            if (view.waitingButton) EXPECT_EQ(enabledCount(player, view.waitingButton), 1);
+        }
 }
 
 } // namespace

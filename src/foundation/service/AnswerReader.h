@@ -56,6 +56,18 @@ struct AnswerReader<PresentList<T>> {
     }
 };
 
+/// The same for entries that are read by key.
+struct PresentItems {
+    std::vector<amf::Value> items;
+};
+
+template <>
+struct AnswerReader<PresentItems> {
+    static std::optional<PresentItems> read(const amf::Value& data) {
+        return data.isList() ? std::optional(PresentItems{data.items()}) : std::nullopt;
+    }
+};
+
 /// For a command that takes every answer but none as done, whatever its shape.
 struct Answered {
     amf::Value value;

@@ -51,8 +51,8 @@ GetUserEquipByTypeCmd::GetUserEquipByTypeCmd(int equipType, Callback<> callBack)
     EquipDelegate(*this).listEquips(equipType);
 }
 
-void GetUserEquipByTypeCmd::result(RefList<UserEquip> equips) {
-    GameModel::ins().setEquips(_equipType, std::move(equips));
+void GetUserEquipByTypeCmd::result(PresentList<UserEquip> equips) {
+    GameModel::ins().setEquips(_equipType, std::move(equips.records));
     _callBack();
 }
 

@@ -8,13 +8,14 @@
 
 namespace kordane {
 
-/// Loads the player's equipment of one type. Views hear of it through `EQUIP_CHANGED`.
-class GetUserEquipByTypeCmd : public QuietCommand<RefList<UserEquip>> {
+/// Loads the player's equipment of one type. Views hear of it through `EQUIP_CHANGED`. An answer without a list is a
+/// failure: the list is kept for the run, and one kept empty would hide the pieces for good.
+class GetUserEquipByTypeCmd : public QuietCommand<PresentList<UserEquip>> {
 public:
     explicit GetUserEquipByTypeCmd(int equipType, Callback<> callBack = {});
 
 private:
-    void result(RefList<UserEquip> equips) override;
+    void result(PresentList<UserEquip> equips) override;
 
     int _equipType;
     Callback<> _callBack;

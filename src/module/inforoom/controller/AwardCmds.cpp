@@ -22,10 +22,10 @@ GetSysAwardsListCmd::GetSysAwardsListCmd(Callback<> callBack) : _callBack(std::m
     InfoRoomDelegate(*this).listSysAwards();
 }
 
-void GetSysAwardsListCmd::result(RefList<UserSysAward> awards) {
+void GetSysAwardsListCmd::result(PresentList<UserSysAward> awards) {
     // Only now: a list that has not come is asked for again on the next visit.
     GlobalVars::ins().hasNewSysAward = false;
-    GameModel::ins().sysAwardList = std::move(awards);
+    GameModel::ins().sysAwardList = std::move(awards.records);
     _callBack();
 }
 

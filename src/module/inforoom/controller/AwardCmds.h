@@ -8,13 +8,13 @@
 
 namespace kordane {
 
-/// Fetches the task awards into the client state.
-class GetSysAwardsListCmd : public QuietCommand<RefList<UserSysAward>> {
+/// Fetches the task awards into the client state. An answer without a list is a failure.
+class GetSysAwardsListCmd : public QuietCommand<PresentList<UserSysAward>> {
 public:
     explicit GetSysAwardsListCmd(Callback<> callBack);
 
 private:
-    void result(RefList<UserSysAward> awards) override;
+    void result(PresentList<UserSysAward> awards) override;
 
     Callback<> _callBack;
 };

@@ -9,8 +9,8 @@
 
 namespace kordane {
 
-/// Marks the dictionary's heroes that the player has owned.
-class GetHeroBookCmd : public QuietCommand<std::vector<amf::Value>> {
+/// Marks the dictionary's heroes that the player has owned. An answer without a list is a failure.
+class GetHeroBookCmd : public QuietCommand<PresentItems> {
 public:
     explicit GetHeroBookCmd(Callback<> callBack = {}) : _callBack(std::move(callBack)) {
         showLoading();
@@ -18,8 +18,8 @@ public:
     }
 
 private:
-    void result(std::vector<amf::Value> entries) override {
-        for (const amf::Value& entry : entries) {
+    void result(PresentItems entries) override {
+        for (const amf::Value& entry : entries.items) {
             if (const auto hero = DicManager::ins().getHero(entry["heroId"].toNumber())) hero->owned = true;
         }
         _callBack();
@@ -28,16 +28,16 @@ private:
     Callback<> _callBack;
 };
 
-/// Marks the dictionary's equipment of one type that the player has owned.
-class GetEquipBookByIdCmd : public QuietCommand<std::vector<amf::Value>> {
+/// Marks the dictionary's equipment of one type that the player has owned. An answer without a list is a failure.
+class GetEquipBookByIdCmd : public QuietCommand<PresentItems> {
 public:
     explicit GetEquipBookByIdCmd(int equipType, Callback<> callBack = {}) : _callBack(std::move(callBack)) {
         BookDelegate(*this).listUserEquipHandBook(equipType);
     }
 
 private:
-    void result(std::vector<amf::Value> entries) override {
-        for (const amf::Value& entry : entries) {
+    void result(PresentItems entries) override {
+        for (const amf::Value& entry : entries.items) {
             if (const auto equip = DicManager::ins().getEquip(entry["equipId"].toNumber())) equip->owned = true;
         }
         _callBack();
