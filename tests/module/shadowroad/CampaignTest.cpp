@@ -196,6 +196,27 @@ TEST(Campaign, APayFightIsBookedOnceWithTheLineUpAsArranged) {
     EXPECT_EQ(player.gate(1003, 5).todayCount, 22);
 }
 
+TEST(Campaign, AFightPaidForYesterdayIsFreeAfterTheServersMidnight) {
+    Campaigner player([](Player& books) { books.today->gateFights.set(10030006, 21); });
+    player.pressFight();
+    ASSERT_TRUE(player.sees("花费: 10"));
+    player.choose("取消");
+
+    // The server starts the day's counts afresh; the client still holds yesterday's.
+    player.skip(24h);
+    player.settle();
+    ASSERT_EQ(player.gate(1003, 5).todayCount, 21);
+    const int crystals = player.books().crystals;
+    player.pressFight();
+    EXPECT_FALSE(player.sees("花费:"));
+    chooseFirstPartner(player);
+    player.choose("开始战斗");
+    player.settle();
+    EXPECT_EQ(player.books().crystals, crystals);
+    EXPECT_EQ(player.user().gameMoney, crystals);
+    EXPECT_EQ(player.gate(1003, 5).todayCount, 1);
+}
+
 TEST(Campaign, AFightThatDidNotHappenTakesNothing) {
     Campaigner player([](Player& books) { books.today->gateFights.set(10030006, 21); });
     const struct {

@@ -104,6 +104,13 @@ void HeroRoadScreen::revealChapter() {
 
 void HeroRoadScreen::checkPrice(PveInfoItem& row) {
     if (!isPayFight(*row.gate())) return checkEnergy(row);
+    // A count past the day's free fights may be of the day before: the server starts the counts afresh at its
+    // midnight, which the client hears of only when it asks. So a fight is priced as the server holds its gate now.
+    _gates->reloadGates(row.owned([this, &row] { priceFight(row); }));
+}
+
+void HeroRoadScreen::priceFight(PveInfoItem& row) {
+    if (!isPayFight(*row.gate())) return checkEnergy(row);
     const int price = fightPrice(*row.gate());
     if (!AccountUtil::ins().checkGameMoney(price)) return;
     confirmCrystalCost(GUtil::text("pveCost"), price, row.owned([this, &row] { checkEnergy(row); }));

@@ -24,6 +24,7 @@ private:
 
     // The steps from a row's fight button to the road into the fight.
     void checkPrice(PveInfoItem& row);
+    void priceFight(PveInfoItem& row);
     void checkEnergy(PveInfoItem& row);
     void offerFreeEnergy(const Callback<>& goOn);
     void leadToTaskAwards();

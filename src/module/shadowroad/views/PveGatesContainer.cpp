@@ -56,6 +56,14 @@ void PveGatesContainer::showPveGates(const Ref<Pve>& chapter) {
                                  }));
 }
 
+void PveGatesContainer::reloadGates(Callback<> then) {
+    if (!_targetPve) return;
+    send<GetUserPveGatesListCmd>(_targetPve->id, owned([this, then](Number pveId, const ChapterGates& answer) {
+                                     drawGates(pveId, answer.userPveGates);
+                                     then();
+                                 }));
+}
+
 void PveGatesContainer::drawGates(Number pveId, const RefList<UserPveGate>& gates) {
     if (!_targetPve || _targetPve->id != pveId) return;
     _drawnPveId = pveId;

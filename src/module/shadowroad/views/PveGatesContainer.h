@@ -21,6 +21,8 @@ public:
 
     /// From the top. A chapter's gates are asked for until they have come, and then kept.
     void showPveGates(const Ref<Pve>& chapter);
+    /// Asks the server for the gates of the chapter shown, draws them, and then runs `then`.
+    void reloadGates(Callback<> then);
     /// Asks again for the gates of the chapter chosen last, when they have not come.
     void showMissingGates() {
         if (_targetPve && _drawnPveId != _targetPve->id) showPveGates(_targetPve);
