@@ -1,5 +1,6 @@
 #include "platform/net/CurlTransport.h"
 
+#include <chrono>
 #include <utility>
 
 #include <curl/curl.h>
@@ -18,8 +19,12 @@ public:
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
         set(CURLOPT_NOSIGNAL, 1L);
-        // A server that takes the connection and never answers would otherwise hold the loading overlay for good.
-        set(CURLOPT_TIMEOUT_MS, static_cast<long>(answerLimit.count()));
+        // A server that takes the connection and never answers would otherwise hold the loading overlay for good. The
+        // limit bounds the connection and each stall, not the whole call: an answer that keeps coming, however
+        // slowly, is let come, since a call cut short may have been carried out all the same.
+        set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(answerLimit.count()));
+        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::chrono::ceil<std::chrono::seconds>(answerLimit).count()));
         if (url.starts_with("http://127.0.0.1:")) set(CURLOPT_PROXY, ""); // no proxy can reach the local server
         // On a reused connection that turns out dead, curl would send the request again; a purchase must go once.
         set(CURLOPT_FORBID_REUSE, 1L);

@@ -9,11 +9,11 @@
 namespace kordane {
 
 /// The real network. Addresses may come from a server, so it opens only http and https and checks certificates.
-/// A request that has not been answered in full within its limit, connection included, ends as a failed one; it is
-/// never sent again, since a purchase must not be made twice.
+/// A request whose connection takes longer than its limit, or whose answer stops coming for that long, ends as a failed
+/// one; it is never sent again, since a purchase must not be made twice.
 class CurlTransport : public HttpTransport {
 public:
-    /// Longer than any answer of a working server over a poor phone network, short enough to wait out.
+    /// Longer than any pause of a working server over a poor phone network, short enough to wait out.
     static constexpr std::chrono::milliseconds ANSWER_LIMIT{20'000};
 
     explicit CurlTransport(std::chrono::milliseconds answerLimit = ANSWER_LIMIT);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -176,6 +177,47 @@ TEST(SilentServer, ACallThatIsNeverAnsweredFailsWhenItsTimeIsUpAndIsNotSentAgain
     EXPECT_GT(waited(), LIMIT * 9 / 10) << "it gave up before its time";
     EXPECT_EQ(transport.pendingCount(), 0U);
     EXPECT_EQ(port.connections(), 1);
+}
+
+TEST(SlowServer, AnAnswerThatKeepsComingIsHeardWholeHoweverLongItTakes) {
+    static constexpr std::chrono::milliseconds LIMIT = 1s;
+    Scope scope;
+    CurlTransport& transport = Scope::install<HttpTransport, CurlTransport>(LIMIT);
+    httplib::Server server;
+    // Three times the limit in all, but never a pause as long as it.
+    server.Post("/amf", [](const httplib::Request& request, httplib::Response& response) {
+        const amf::Message call = amf::decodePacket(request.body).messages.at(0);
+        const std::string answer = amf::encodePacket({.messages = {call.result(std::string(1000, 'x'))}});
+        response.set_chunked_content_provider(
+            amf::CONTENT_TYPE, [answer, sent = size_t{0}](size_t, httplib::DataSink& sink) mutable {
+                if (sent >= answer.size()) {
+                    sink.done();
+                    return true;
+                }
+                std::this_thread::sleep_for(LIMIT / 4);
+                const size_t piece = std::min(answer.size() - sent, answer.size() / 12 + 1);
+                sink.write(answer.data() + sent, piece);
+                sent += piece;
+                return true;
+            });
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+
+    std::vector<RemoteReply> replies;
+    const auto start = std::chrono::steady_clock::now();
+    RemotingConnection("http://127.0.0.1:" + std::to_string(port) + "/amf", VosMap::ins())
+        .call("shopClient.buy", {7}, [&](const RemoteReply& reply) { replies.push_back(reply); });
+    for (transport.pump(); replies.empty() && std::chrono::steady_clock::now() - start < LIMIT * 10; transport.pump())
+        transport.waitForActivity(100ms);
+    server.stop();
+    serving.join();
+
+    ASSERT_EQ(replies.size(), 1U) << "the call is still open";
+    EXPECT_EQ(replies[0].status, Status::Result) << "a flowing answer was cut off";
+    EXPECT_EQ(replies[0].value.toText(), std::string(1000, 'x'));
+    EXPECT_GT(std::chrono::steady_clock::now() - start, LIMIT * 2);
 }
 
 } // namespace
