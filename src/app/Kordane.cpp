@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/Game.h"
+#include "app/ResyncFetches.h"
 #include "component/base/LoadingOverlay.h"
 #include "component/base/RootManager.h"
 #include "component/base/ScreenConstants.h"
@@ -45,6 +46,7 @@ void Kordane::installServices() {
     Scope::install<IBalanceAlert, BalanceAlert>();
     Scope::install<PaymentExtension, TestPaymentExtension>();
     Scope::install<DetailCardOpener, DetailCardPanelManager>();
+    teachResyncFetches();
 }
 
 void Kordane::showLogin() {

@@ -2,13 +2,17 @@
 
 #include "foundation/consts/Settings.h"
 #include "foundation/manager/LoadingManager.h"
+#include "foundation/manager/TimerManager.h"
 #include "foundation/service/GameServiceLocator.h"
 #include "foundation/service/IDefaultFaultHandlUtil.h"
+#include "foundation/service/QuietCommand.h"
+#include "foundation/service/Resync.h"
 #include "foundation/service/ServerParams.h"
 #include "foundation/service/ServiceDelegate.h"
 #include "foundation/utils/GameStatisticsUtil.h"
 #include "foundation/vos/Records.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Timers.h"
 #include "support/wire/ScriptedPeer.h"
 
 namespace kordane {
@@ -40,6 +44,7 @@ public:
     ProbeDelegate(std::string_view client, CommandBase& command) : ServiceDelegate(client, command) {}
 
     void probe() { call("probe"); }
+    void fetch(const std::string& operation) { call(operation); }
     void save(const std::vector<Embattle>& lineUp, bool keep) { call("save", lineUp, keep); }
 };
 
@@ -219,4 +224,128 @@ TEST_F(Commands, PingsKeepTheirFieldsWhateverTheyCarry) {
 
 } // namespace
 
+} // namespace kordane
+
+namespace kordane {
+namespace {
+
+/// A purchase: it changes the player's record and heroes.
+class BuyCmd : public Command<int> {
+public:
+    explicit BuyCmd(Lines& heard) : _heard(heard) {
+        showLoading();
+        ProbeDelegate(ClientConst::SHOP, *this).probe();
+    }
+
+private:
+    void result(int answer) override {
+        if (answer < 0) return unreadable();
+        _heard.emplace_back("bought");
+    }
+    Holdings touches() const override { return Holding::RECORD | Holding::HEROES; }
+
+    Lines& _heard;
+};
+
+/// A fetch of one holding, by its own operation.
+class FetchCmd : public QuietCommand<int> {
+public:
+    FetchCmd(Lines& heard, std::string operation) : _heard(heard), _operation(operation) {
+        ProbeDelegate(ClientConst::USER, *this).fetch(operation);
+    }
+
+private:
+    void result(int /*answer*/) override { _heard.push_back(_operation); }
+
+    Lines& _heard;
+    std::string _operation;
+};
+
+class Unsure : public Commands {
+protected:
+    Unsure() {
+        TimerManager::startGlobalTimer(0, 500ms);
+        for (const auto& [holding, operation] : {std::pair{Holding::RECORD, "record"}, {Holding::HEROES, "heroes"}}) {
+            Resync::ins().teach(holding, [this, operation = std::string(operation)](Callback<bool> settled) {
+                sendSettled<FetchCmd>(std::move(settled), heard, operation);
+            });
+            peer.answer(operation, 1);
+        }
+    }
+
+    void run(std::chrono::milliseconds time) {
+        for (; time > 0ms; time -= 100ms) {
+            clock.advanceMs(100);
+            Timers::ins().fireDue();
+            peer.pump();
+        }
+    }
+
+    ManualClock& clock = Scope::install<Clock, ManualClock>();
+};
+
+TEST_F(Unsure, ACallWhoseAnswerIsLostOrUnreadableAsksAgainForWhatItTouchedAndIsNeverSentAgain) {
+    const std::vector<std::pair<std::string, std::function<void()>>> endings{
+        {"lost", [this] { peer.fail("probe"); }},
+        {"cut", [this] { peer.respond("probe", std::string("\0\3\0\0\0\1", 6)); }},
+        {"unreadable", [this] { peer.answer("probe", "a text"); }},
+        {"read and found wanting", [this] { peer.answer("probe", -1); }},
+    };
+    for (const auto& [ending, script] : endings) {
+        SCOPED_TRACE(ending);
+        heard.clear();
+        const size_t callsBefore = peer.calls().size();
+        const size_t purchasesBefore = peer.calls("probe").size();
+        script();
+        send<BuyCmd>(heard);
+        run(300ms);
+        EXPECT_THAT(heard, testing::UnorderedElementsAre("record", "heroes"));
+        EXPECT_FALSE(Resync::ins().settling());
+        run(5s);
+        EXPECT_EQ(peer.calls("probe").size(), purchasesBefore + 1) << "the purchase went again";
+        EXPECT_EQ(peer.calls().size(), callsBefore + 3);
+    }
+}
+
+TEST_F(Unsure, ARefusalOrAnAnswerTouchesNothingElse) {
+    peer.fault("probe", "E:不够");
+    send<BuyCmd>(heard);
+    run(300ms);
+    peer.answer("probe", 5);
+    send<BuyCmd>(heard);
+    run(5s);
+    EXPECT_THAT(heard, ElementsAre("bought"));
+    EXPECT_EQ(peer.calls().size(), 2U);
+}
+
+TEST_F(Unsure, WhatDidNotComeIsAskedForAgainAfterAPauseUntilItComes) {
+    peer.fail("heroes");
+    peer.fail("probe");
+    send<BuyCmd>(heard);
+    run(300ms);
+    EXPECT_THAT(heard, ElementsAre("record"));
+    EXPECT_TRUE(Resync::ins().settling());
+    peer.answer("heroes", 1);
+    run(Resync::RETRY_PAUSE + 600ms);
+    EXPECT_THAT(heard, ElementsAre("record", "heroes"));
+    EXPECT_FALSE(Resync::ins().settling());
+    EXPECT_EQ(peer.calls("heroes").size(), 2U);
+    EXPECT_EQ(peer.calls("record").size(), 1U);
+}
+
+TEST_F(Unsure, AHoldingAskedForWhileItsFetchIsOutIsFetchedOnceMoreAfterIt) {
+    peer.fail("probe");
+    peer.hold("heroes");
+    send<BuyCmd>(heard);
+    run(300ms);
+    send<BuyCmd>(heard);
+    run(300ms);
+    peer.release("heroes");
+    run(300ms);
+    EXPECT_EQ(peer.calls("heroes").size(), 2U) << "the first fetch may have been answered before the second purchase";
+    EXPECT_EQ(peer.calls("record").size(), 2U);
+    EXPECT_FALSE(Resync::ins().settling());
+}
+
+} // namespace
 } // namespace kordane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/vos/model/UserBase.h"
 #include "platform/core/Event.h"
 
@@ -13,8 +15,8 @@ struct GuideEvent {
     static constexpr EventType<> GUIDE_OVER{"guideOver"};
     static constexpr EventType<> CLOSE_SELF{"closeSelf"};
     /// A call has failed, whether the player was told or not, so a trigger or a list that was to follow it will not
-    /// come.
-    static constexpr EventType<> CALL_FAILED{"callFailed"};
+    /// come. With the call's name on the wire, such as "pveClient.listUserPveGates".
+    static constexpr EventType<std::string> CALL_FAILED{"callFailed"};
 
     // The line-up.
 

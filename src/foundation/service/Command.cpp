@@ -15,18 +15,27 @@ public:
     void hold() { _hold = _command.shared_from_this(); }
 
     void result(const amf::Value& data) override {
-        if (superseded()) return;
+        if (superseded()) return _command.settle(false);
         _command.hideLoading();
-        if (!_command.deliver(data)) _command.emptyResult();
+        if (_command.deliver(data)) return _command.settle(true);
+        _command.unreadable();
     }
 
     void fault(const FaultInfo& info) override {
-        if (superseded()) return;
+        if (superseded()) return _command.settle(false);
         _command.hideLoading();
-        _command.fault(info);
+        // The server may have carried out a call whose answer never came.
+        if (info.callFailed) Resync::ins().ask(_command.touches());
+        if (_command.omitDefaultFault()) {
+            _command.fault(info);
+        } else {
+            defaultFault(info);
+        }
+        _command.settle(false);
     }
 
-    bool omitDefaultFault() const override { return superseded() || _command.omitDefaultFault(); }
+    /// It routes every fault itself, so that it hears each one.
+    bool omitDefaultFault() const override { return true; }
 
 private:
     /// The player has entered a server since; what an earlier one answers must not mix with its state.
@@ -51,7 +60,26 @@ void CommandBase::handOverToCall() {
         call->hold();
     } else {
         hideLoading(); // it found that it has nothing to ask
+        settle(true);
     }
+}
+
+void CommandBase::watch(Callback<bool> settled) {
+    _settled = std::move(settled);
+    if (_outcome) _settled(*_outcome); // it ended before anyone watched
+}
+
+void CommandBase::settle(bool came) {
+    if (_outcome) return;
+    _outcome = came;
+    _settled(came);
+}
+
+void CommandBase::unreadable() {
+    if (_outcome) return;
+    Resync::ins().ask(touches());
+    settle(false);
+    emptyResult();
 }
 
 void CommandBase::showLoading() {
@@ -64,7 +92,7 @@ void CommandBase::hideLoading() {
 }
 
 void CommandBase::emptyResult() {
-    RemoteResponder(responder()).fault({});
+    RemoteResponder(responder(), _callName).fault({});
 }
 
 void CommandBase::defaultFault(const FaultInfo& info) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "foundation/service/AnswerReader.h"
 #include "foundation/service/IResponder.h"
+#include "foundation/service/Resync.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Owner.h"
 
@@ -16,6 +19,9 @@ class CommandBase : public Owner, public std::enable_shared_from_this<CommandBas
 public:
     /// For delegates: the responder through which this command hears its answer.
     Ref<IResponder> responder();
+    /// For delegates: the call's name on the wire, such as "heroClient.listUserHeros".
+    void calling(std::string name) { _callName = std::move(name); }
+    const std::string& callName() const { return _callName; }
 
 protected:
     /// Shows the loading overlay. It is hidden again before the command hears how its call ended.
@@ -30,12 +36,21 @@ protected:
     /// For a `fault` that tells the player as usual and then does more.
     static void defaultFault(const FaultInfo& info);
 
+    /// What of the player the call may change on the server. When its outcome is not known (no answer came, it came
+    /// cut, or it could not be read), the client asks the server again for all of it; the call is never resent.
+    virtual Holdings touches() const { return {}; }
+    /// For a `result` that finds the answer in a shape it cannot read: the call may have been carried out or not.
+    /// Asks again for what it touches, and ends as an empty answer does.
+    void unreadable();
+
 private:
     class PendingCall;
     template <class Cmd>
     friend class SentCommand;
     template <class Cmd, class... Args>
     friend void send(Args&&... args);
+    template <class Cmd, class... Args>
+    friend void sendSettled(Callback<bool> settled, Args&&... args);
 
     /// Hands a typed answer to `result`; false when the data is none.
     virtual bool deliver(const amf::Value& data) = 0;
@@ -44,9 +59,15 @@ private:
 
     void handOverToCall();
     void hideLoading();
+    /// Tells whoever watches this call how it ended, once.
+    void settle(bool came);
+    void watch(Callback<bool> settled);
 
     std::weak_ptr<PendingCall> _call;
+    std::string _callName;
     bool _showsLoading = false;
+    std::optional<bool> _outcome;
+    Callback<bool> _settled;
 };
 
 /// One remote call whose answer is an `Answer`; `AnswerReader` lists the types.
@@ -90,6 +111,14 @@ private:
 template <class Cmd, class... Args>
 void send(Args&&... args) {
     const Ref<CommandBase> command = std::make_shared<SentCommand<Cmd>>(std::forward<Args>(args)...);
+    command->handOverToCall();
+}
+
+/// Starts a command and tells `settled`, after its own handlers, whether its answer came and was taken.
+template <class Cmd, class... Args>
+void sendSettled(Callback<bool> settled, Args&&... args) {
+    const Ref<CommandBase> command = std::make_shared<SentCommand<Cmd>>(std::forward<Args>(args)...);
+    command->watch(std::move(settled));
     command->handOverToCall();
 }
 

@@ -12,7 +12,7 @@ public:
     explicit RemoteOperation(AmfLoader loader) : _loader(std::move(loader)) {}
 
     void invoke(Ref<IResponder> responder, std::vector<amf::Value> args = {}) const {
-        _loader.send(std::move(args), RemoteResponder(std::move(responder)));
+        _loader.send(std::move(args), RemoteResponder(std::move(responder), _loader.fullUrl()));
     }
 
 private:

@@ -12,7 +12,7 @@ void RemoteResponder::fault(const FaultInfo& info) {
     } else {
         IDefaultFaultHandlUtil::ins().handleFault(info);
     }
-    EventBus::ins().dispatch(GuideEvent::CALL_FAILED);
+    EventBus::ins().dispatch(GuideEvent::CALL_FAILED, _callName);
 }
 
 } // namespace kordane

@@ -5,7 +5,8 @@
 
 namespace kordane {
 
-ServiceDelegate::ServiceDelegate(std::string_view clientId, CommandBase& command) : _responder(command.responder()) {
+ServiceDelegate::ServiceDelegate(std::string_view clientId, CommandBase& command)
+    : _command(command), _responder(command.responder()) {
     if (const AmfService* service = GameServiceLocator::ins().getService(clientId)) {
         _service = *service;
     } else {

@@ -18,10 +18,12 @@ protected:
     void call(std::string operation, const Args&... args) const {
         std::vector<amf::Value> values;
         (values.emplace_back(args), ...);
+        _command.calling(_service.destination + "." + operation);
         _service.getOperation(std::move(operation)).invoke(_responder, std::move(values));
     }
 
 private:
+    CommandBase& _command;
     AmfService _service;
     Ref<IResponder> _responder;
 };

@@ -15,7 +15,7 @@ GetRandNamesCmd::GetRandNamesCmd() {
 }
 
 void GetRandNamesCmd::result(std::vector<std::string> names) {
-    if (names.empty()) return emptyResult();
+    if (names.empty()) return unreadable();
     GameModel::ins().randNames = std::move(names);
 }
 
@@ -33,7 +33,7 @@ CreatNewUserCmd::CreatNewUserCmd(const std::string& name, Number heroId, Callbac
 void CreatNewUserCmd::result(amf::Value answer) {
     const auto user = answer["userBase"].record<UserBase>();
     const auto hero = answer["userHero"].record<UserHero>();
-    if (!user || !hero) return emptyResult();
+    if (!user || !hero) return unreadable();
 
     GameModel::ins().setUserBase(user);
     GameModel::ins().initAllHeros({hero});

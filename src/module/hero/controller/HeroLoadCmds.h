@@ -29,8 +29,11 @@ private:
 /// records of those that stay. The callback hears that it has ended, however it ended.
 class ReloadHerosCmd : public QuietCommand<PresentList<UserHero>> {
 public:
-    explicit ReloadHerosCmd(Callback<> ended) : _ended(std::move(ended)) {
-        showLoading();
+    /// Without the loading overlay, for a fetch that the player did not ask for.
+    static constexpr bool QUIETLY = false;
+
+    explicit ReloadHerosCmd(Callback<> ended, bool showsLoading = true) : _ended(std::move(ended)) {
+        if (showsLoading) showLoading();
         HeroDelegate(*this).listUserHeros(HeroDelegate::ALL_STARS);
     }
 

@@ -51,7 +51,7 @@ SaveEmbattleCmd::SaveEmbattleCmd(const EmbattleSlots& fightPoses, bool showInfo,
 }
 
 void SaveEmbattleCmd::result(bool saved) {
-    if (!saved) return emptyResult();
+    if (!saved) return unreadable();
     if (_showInfo) InfoTips::ins().showInfo(GUtil::text("embsaved"));
     takeSavedLineUp();
     // The pieces that changed wearers name the old ones in every list the client holds, shown or not.
@@ -75,7 +75,7 @@ SaveEmbattleByHerosCmd::SaveEmbattleByHerosCmd(const RefList<UserHero>& fightHer
 }
 
 void SaveEmbattleByHerosCmd::result(bool saved) {
-    if (!saved) return emptyResult();
+    if (!saved) return unreadable();
     takeSavedLineUp();
     _callBack();
     tellGuideOfSave();

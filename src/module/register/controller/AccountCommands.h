@@ -70,7 +70,7 @@ public:
 private:
     void result(amf::Value answer) override {
         const Account account{answer["email"].toText(), answer["unEnPassword"].toText()};
-        if (!account.complete()) return emptyResult();
+        if (!account.complete()) return unreadable();
         savedAccounts::rememberQuickRegistration(account);
         _registered(account);
     }

@@ -21,7 +21,7 @@ void FightCost::book() const {
 }
 
 void FightCmd::result(amf::Value record) {
-    if (!holdsFight(record)) return emptyResult();
+    if (!holdsFight(record)) return unreadable();
     _cost.book();
     fought(std::move(record));
 }

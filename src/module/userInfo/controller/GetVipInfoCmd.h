@@ -21,7 +21,7 @@ public:
 private:
     void result(amf::Value answer) override {
         std::vector<amf::Value> vips = answer["vips"].items();
-        if (vips.empty()) return emptyResult();
+        if (vips.empty()) return unreadable();
         vips.erase(vips.begin());
         GameModel::ins().vipListData = answer.set("vips", std::move(vips));
         _callBack(answer);

@@ -19,7 +19,7 @@ public:
 private:
     void result(amf::Value answer) override {
         const auto user = answer["userBase"].record<UserBase>();
-        if (!user) return;
+        if (!user) return unreadable();
         TimerManager::adjustCurrentMs(answer["serverTime"].toNumber());
         GameModel::ins().setUserBase(user);
         _callBack(user);

@@ -1,0 +1,61 @@
+#include "foundation/service/Resync.h"
+
+#include <utility>
+
+#include "foundation/manager/TimerManager.h"
+#include "platform/core/Log.h"
+
+namespace kordane {
+
+void Resync::teach(Holding holding, Fetch fetch) {
+    _kinds.at(static_cast<size_t>(holding)).fetch = std::move(fetch);
+}
+
+void Resync::ask(Holdings holdings) {
+    if (holdings.empty()) return;
+    ++_asked;
+    for (size_t index = 0; index < HOLDING_KINDS; ++index) {
+        const auto holding = static_cast<Holding>(index);
+        if (!holdings.has(holding)) continue;
+        Kind& kind = _kinds.at(index);
+        if (!kind.fetch) {
+            reportProblem("nobody fetches holding {}", index);
+            continue;
+        }
+        kind.wanted = true;
+        if (!kind.inFlight && !kind.retry.active()) start(holding);
+    }
+}
+
+bool Resync::settling() const {
+    for (const Kind& kind : _kinds) {
+        if (kind.wanted || kind.inFlight) return true;
+    }
+    return false;
+}
+
+void Resync::start(Holding holding) {
+    Kind& kind = _kinds.at(static_cast<size_t>(holding));
+    kind.wanted = false;
+    kind.inFlight = true;
+    // Settles once, whichever way the fetch ends.
+    auto once = std::make_shared<bool>(false);
+    kind.fetch(owned([this, holding, once](bool came) {
+        if (!std::exchange(*once, true)) settle(holding, came);
+    }));
+}
+
+void Resync::settle(Holding holding, bool came) {
+    Kind& kind = _kinds.at(static_cast<size_t>(holding));
+    kind.inFlight = false;
+    if (came) {
+        if (kind.wanted) start(holding);
+        return;
+    }
+    kind.wanted = true;
+    kind.retry = TimerManager::regTimeEventHandler(*this, RETRY_PAUSE, [this, holding] {
+        if (!_kinds.at(static_cast<size_t>(holding)).inFlight) start(holding);
+    });
+}
+
+} // namespace kordane
