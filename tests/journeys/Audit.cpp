@@ -9,17 +9,15 @@
 
 #include <fmt/format.h>
 
-#include "foundation/consts/ItemConst.h"
 #include "foundation/consts/ScreenConst.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
 #include "localserver/rules/Growth.h"
 #include "localserver/rules/Ladder.h"
-#include "module/fight/model/FightDataCenter.h"
 #include "module/hero/views/lineup/FightHeroEmbattleFrame.h"
+#include "module/pvp/model/ArenaModel.h"
 #include "module/pvp/views/PvpScreen.h"
 #include "module/shop/views/recharge/RechargeAwardPanel.h"
-#include "module/trials/views/elite/SwapPanel.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Clip.h"
@@ -176,23 +174,10 @@ std::vector<std::string> Audit::differences() {
         return false;
     };
 
-    // The battle replays a fight that the server has booked whole. Its result panel books the gains, so until it has,
-    // the client lacks them; it must not leave the battle without.
-    const FightDataCenter& fight = FightDataCenter::ins();
-    const bool fightGainsDue = fight.hasAwards();
-    if (fightGainsDue && Driver::screen() != ScreenConst::SCREEN_FIGHT)
-        found.add("the gains of a fight were never booked, and the battle is left");
-    // Likewise a sweep's panel books the gains of each gate as it shows its row.
-    const auto sweeps = allShown(std::type_identity<SwapPanel>{});
-    const bool gainsDue =
-        fightGainsDue || std::ranges::any_of(sweeps, [](const auto& panel) { return panel->hasRowsToShow(); });
-    const RefList<AwardItem> awarded =
-        fightGainsDue ? fight.fightData["awards"].list<AwardItem>() : RefList<AwardItem>{};
-    const bool crystalsDue = gainsDue != fightGainsDue || std::ranges::any_of(awarded, [](const Ref<AwardItem>& award) {
-                                 return award->groupId == ItemConst::ITEM_MONEY_GAME;
-                             });
+    // A fight and a sweep are booked whole when their answer comes.
+    const bool gainsDue = false;
 
-    if (!crystalsDue && !explainedByPayments(books.crystals - user->gameMoney))
+    if (!explainedByPayments(books.crystals - user->gameMoney))
         found.compare("crystals", user->gameMoney, books.crystals);
     if (!gainsDue) {
         found.compare("gold", user->goldMoney, books.gold);
@@ -276,10 +261,11 @@ std::vector<std::string> Audit::differences() {
     for (const auto& tile : allShown(std::type_identity<IGateItem>{})) compareGate(tile->gate());
 
     const auto arenas = allShown(std::type_identity<PvpScreen>{});
-    if (const auto arena = arenas.empty() ? nullptr : arenas.back(); arena && arena->state() && dayOf(arena) == day) {
-        found.compare("arena fights bought today", arena->state()->pvpAddedCount, today.arenaFightsBought);
+    const auto& standing = ArenaModel::ins().state();
+    if (const auto arena = arenas.empty() ? nullptr : arenas.back(); arena && standing && dayOf(arena) == day) {
+        found.compare("arena fights bought today", standing->pvpAddedCount, today.arenaFightsBought);
         if (truth->arenaAllowance && unheard.empty())
-            found.compare("arena fights left today", arena->state()->fightsLeft,
+            found.compare("arena fights left today", standing->fightsLeft,
                           *truth->arenaAllowance + today.arenaFightsBought - today.arenaFights);
     }
     return found.take();

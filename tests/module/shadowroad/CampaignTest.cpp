@@ -107,8 +107,10 @@ TEST(Campaign, AnEmptyAnswerKeepsNoEmptyChapterAndOpensNoBox) {
     player.settle();
     EXPECT_TRUE(player.sees("芦苇渡")) << "the chapter shown last is asked for again";
 
-    // The box of the first chapter, whose gates are all beaten.
+    // The box of the first chapter, whose gates are all beaten. An answer that cannot be read opens it as the server
+    // holds it, here still closed.
     std::erase(GameModel::ins().opendBoxPveId, Number(1001));
+    player.server.edit(player.userId, [](Player& books) { std::erase(books.openedBoxes, 1001); });
     player.peer().answer("openBox", nullptr);
     send<OpenBoxCmd>(Number(1001));
     player.settle();

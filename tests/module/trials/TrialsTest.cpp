@@ -211,15 +211,16 @@ TEST(Trials, AFightThatDidNotHappenTakesNothing) {
     EXPECT_TRUE(player.find<ChoosePartnerPanel>());
 }
 
-TEST(EliteTrials, ASweepIsBookedRowByRowAndCannotBeLeftEarly) {
+TEST(EliteTrials, ASweepIsBookedWholeOnItsAnswerAndItsRowsCannotBeLeftEarly) {
     Trialist player("精英试炼");
     const int gold = player.user().goldMoney;
     player.peer().alter("cleanoutPveAwards", [](amf::Value& answer) { answer.set("userBase", UserBase{.level = 33}); });
     player.choose("扫荡");
     player.choose("确定");
-    EXPECT_EQ(player.user().goldMoney, gold + 600);
+    EXPECT_EQ(std::tuple(player.user().goldMoney, player.user().energy, player.user().curExp),
+              std::tuple(player.books().gold, player.books().energy, player.books().exp));
+    EXPECT_GE(player.user().goldMoney, gold + 600 + 800);
     player.choose("返回");
-    EXPECT_EQ(player.user().goldMoney, gold + 600 + 800);
     player.wait(3.4s);
     EXPECT_EQ(player.enabled("返回"), 0);
     EXPECT_FALSE(player.seesPicture("levelUped"));
