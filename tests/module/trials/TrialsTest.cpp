@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "component/base/Buttons.h"
+#include "component/base/VContainer.h"
 #include "component/dialog/DialogPanel.h"
 #include "foundation/consts/PveTypeConst.h"
 #include "foundation/event/EventBus.h"
@@ -13,6 +14,7 @@
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
 #include "foundation/utils/GUtil.h"
+#include "foundation/vos/bean/CleanOut.h"
 #include "foundation/vos/dic/AwardItem.h"
 #include "foundation/vos/dic/Item.h"
 #include "foundation/vos/dic/Pve.h"
@@ -30,6 +32,7 @@
 #include "platform/amf/Packet.h"
 #include "platform/core/Owner.h"
 #include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
 #include "support/client/Driver.h"
 #include "support/client/FightSteps.h"
 
@@ -229,6 +232,32 @@ TEST(EliteTrials, ASweepIsBookedWholeOnItsAnswerAndItsRowsCannotBeLeftEarly) {
     EXPECT_EQ(player.user().level, 32) << "the held record stays";
     player.choose("返回");
     EXPECT_FALSE(player.find<SwapPanel>());
+}
+
+TEST(EliteTrials, ASweepRowWithALongGateNameStillSaysThatItsFightIsOver) {
+    Trialist player("精英试炼");
+    player.peer().alter("cleanoutPveAwards", [](amf::Value& answer) {
+        auto rows = answer["awards"].list<CleanOut>();
+        for (const auto& row : rows) row->pveGateName = "月影笼罩下的无尽迷雾回廊深处的古老石碑之前";
+        answer.set("awards", rows);
+    });
+    player.choose("扫荡");
+    player.choose("确定");
+    player.wait(5s);
+    const auto panel = player.find<SwapPanel>();
+    ASSERT_TRUE(panel);
+    Rect list;
+    for (const auto& child : panel->children()) {
+        if (std::dynamic_pointer_cast<VContainer>(child)) list = child->stageBounds();
+    }
+    size_t rows = 0;
+    for (const auto& field : player.all<TextField>()) {
+        if (!field->text().ends_with("挑战结束")) continue;
+        ++rows;
+        const Rect text = field->matrixToStage().apply(field->textBounds());
+        EXPECT_LE(text.right(), list.right() + 0.5) << field->text();
+    }
+    EXPECT_GT(rows, 0U);
 }
 
 TEST(EliteTrials, NothingIsSweptWithoutTheChaptersGatesOrTheMeans) {
