@@ -113,6 +113,21 @@ TEST_F(Creation, ThePickedHeroAndTheTrimmedNameMakeThePlayer) {
     EXPECT_EQ(player.music(), "yh");
 }
 
+TEST_F(Creation, TheNameFieldHoldsNoMoreThanTheServerTakes) {
+    reachNameForm();
+    // The server counts code points: a family of three is five of them, a flag two.
+    for (const auto& [typed, kept] :
+         {std::pair{"一二三四五六七八九十甲乙丙", "一二三四五六七八九十甲乙"},
+          {"👨‍👩‍👧木叶村的守护者忍", "👨‍👩‍👧木叶村的守护者"},
+          {"🇨🇳火影忍者宇智波鼬之王者", "🇨🇳火影忍者宇智波鼬之王"}}) {
+        typeName(typed);
+        EXPECT_EQ(nameShown(), kept) << typed;
+    }
+    confirm();
+    EXPECT_FALSE(player.sees("名字最多12个字"));
+    EXPECT_EQ(server.player(userId).name, "🇨🇳火影忍者宇智波鼬之王");
+}
+
 TEST_F(Creation, AFailureBringsTheFormBackWithTheNameAndTheReason) {
     player.peer().fail("randNames");
     reachNameForm();
