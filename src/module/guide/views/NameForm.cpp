@@ -30,15 +30,16 @@ NameForm::NameForm(const Starter& companion) {
     sheet->addAt<TextField>({30, 72}, 500, 44, std::string(companion.name) + "：“今后该怎么称呼你？”",
                             descStyle(28, HAlign::Centre));
 
-    _nameT = sheet->addAt<TextInput>({40, 134}, 320, 64, loginPicture("input"), descStyle(30));
+    // Wide enough for the most plain characters the server takes, seen whole with the caret after them.
+    _nameT = sheet->addAt<TextInput>({40, 134}, 344, 64, loginPicture("input"), descStyle(26));
     _nameT->name = "nameT";
     // The input counts by code points too, so what it holds the server takes.
     _nameT->maxChars = PLAYER_NAME_MAX_CHARS;
     _nameT->setPrompt("请输入名字");
     listen(*_nameT, TextInput::ENTER, [this] { confirm(); });
 
-    const auto randomBtn = sheet->addAt<LoginButton>({372, 134}, "blue", "随机");
-    randomBtn->setWidth(150);
+    const auto randomBtn = sheet->addAt<LoginButton>({394, 134}, "blue", "随机");
+    randomBtn->setWidth(128);
     listen(*randomBtn, LoginButton::PRESSED, [this] {
         SoundManager::playSound("click");
         suggestName();
