@@ -306,6 +306,20 @@ TEST_F(Login, RegisteringLogsIn) {
                                   "znlogin", "znloginsuccess"}));
 }
 
+TEST_F(Login, TheFieldsHoldNoMoreBytesThanTheServerTakes) {
+    // The server counts bytes: a Chinese character takes three of them.
+    const std::string address = std::string(120, 'a') + "@example.com";
+    std::string password;
+    for (int i = 0; i < 50; ++i) password += "剑";
+    LoginRun run(world);
+    run.peer().unscript("registUser");
+    run.use("goRegBtn");
+    run.fill({address, password});
+    run.use("regBtn");
+    EXPECT_FALSE(run.sees("用户名或密码太长"));
+    EXPECT_EQ(run.sent().front(), "registUser|" + address.substr(0, 128) + "|" + password.substr(0, 126));
+}
+
 TEST_F(Login, FitsScreensOfEveryShape) {
     for (const Size screen : {Size{480, 800}, Size{600, 800}, Size{1280, 720}}) {
         const LoginRun run(world, screen);
