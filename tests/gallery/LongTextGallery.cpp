@@ -26,8 +26,8 @@ namespace {
 
 /// Names of twelve characters, the most the server takes, as they come pasted from a phone.
 constexpr std::array<const char*, 4> LONG_NAMES{"疾风😀忍者🥷之王🔥𠀋𪚥村",
-                                                "🔥火影👑宇智波鼬𪚥🥷🇨🇳", "月光下的忍者🌙不死鸟𠀋✨",
-                                                "👨‍👩‍👧木叶村的守护者"};
+                                                "🔥影刃👑霜月夜鹭𪚥🥷🇨🇳", "月光下的忍者🌙不死鸟𠀋✨",
+                                                "👨‍👩‍👧岚谷村的守护者"};
 
 using Names = std::vector<std::string>;
 
@@ -41,9 +41,9 @@ RefList<Record> renamed(RefList<Record> players, const Names& names) {
 }
 
 /// Twelve characters as the server counts them, with a family of three and a flag, each a sequence of several.
-constexpr const char* SEQUENCE_NAME = "👨‍👩‍👧木叶🇨🇳守护者";
+constexpr const char* SEQUENCE_NAME = "👨‍👩‍👧岚谷🇨🇳守护者";
 /// Twelve plain characters, which have room to be drawn at their size.
-const Names PLAIN_NAMES{"疾风忍者之王木叶村守护者", "火影宇智波鼬月光下的忍者", "不死鸟的传人岚下村第一刀"};
+const Names PLAIN_NAMES{"疾风忍者之王岚谷村守护者", "影刃霜月夜鹭月光下的忍者", "不死鸟的传人岚下村第一刀"};
 
 /// The demo player, named at length, among other players so named.
 struct LongNamedPlayer : ArenaPlayer {

@@ -121,8 +121,8 @@ TEST_F(Creation, TheNameFieldHoldsNoMoreThanTheServerTakes) {
     // The server counts code points: a family of three is five of them, a flag two.
     for (const auto& [typed, kept] :
          {std::pair{"一二三四五六七八九十甲乙丙", "一二三四五六七八九十甲乙"},
-          {"👨‍👩‍👧木叶村的守护者忍", "👨‍👩‍👧木叶村的守护者"},
-          {"🇨🇳火影忍者宇智波鼬之王者", "🇨🇳火影忍者宇智波鼬之王"}}) {
+          {"👨‍👩‍👧岚谷村的守护者忍", "👨‍👩‍👧岚谷村的守护者"},
+          {"🇨🇳影刃忍者霜月夜鹭之王者", "🇨🇳影刃忍者霜月夜鹭之王"}}) {
         typeName(typed);
         EXPECT_EQ(nameShown(), kept) << typed;
     }
@@ -134,10 +134,10 @@ TEST_F(Creation, TheNameFieldHoldsNoMoreThanTheServerTakes) {
     ASSERT_NE(shown, fields.end());
     EXPECT_GE((*shown)->matrixToStage().apply((*shown)->textBounds()).x, input->stageBounds().x)
         << "scrolled away at the start";
-    typeName("🇨🇳火影忍者宇智波鼬之王");
+    typeName("🇨🇳影刃忍者霜月夜鹭之王");
     confirm();
     EXPECT_FALSE(player.sees("名字最多12个字"));
-    EXPECT_EQ(server.player(userId).name, "🇨🇳火影忍者宇智波鼬之王");
+    EXPECT_EQ(server.player(userId).name, "🇨🇳影刃忍者霜月夜鹭之王");
 }
 
 TEST_F(Creation, AFailureBringsTheFormBackWithTheNameAndTheReason) {

@@ -19,7 +19,7 @@ namespace {
 
 /// Twelve characters, the most the server takes, with emoji and rare ideographs.
 constexpr const char* OWN_NAME = "疾风😀忍者🥷之王🔥𠀋𪚥村";
-constexpr const char* RIVAL_NAME = "🔥火影👑宇智波鼬𪚥🥷🇨🇳";
+constexpr const char* RIVAL_NAME = "🔥影刃👑霜月夜鹭𪚥🥷🇨🇳";
 
 /// Every field that shows the name keeps it on one line inside its box and clear of the buttons beside it, and there
 /// is at least one.
@@ -124,7 +124,7 @@ void expectShownWhole(const Driver& player, const std::string& name, const std::
 TEST(LongName, OfTwelvePlainCharactersShowsWholeWhereverAPlayerMeetsIt) {
     // The status bar and the arena's rows give it the room to be drawn at its size; elsewhere it may shrink.
     const std::set<std::string> roomy{"status bar", "arena", "top list"};
-    visitTheNames("疾风忍者之王木叶村守护者", "火影宇智波鼬月光下的忍者",
+    visitTheNames("疾风忍者之王岚谷村守护者", "影刃霜月夜鹭月光下的忍者",
                   [&](const Driver& player, const std::string& name, const std::string& where) {
                       expectShownWhole(player, name, where, roomy.contains(where));
                   });
