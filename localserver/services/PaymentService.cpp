@@ -13,7 +13,7 @@ namespace {
 enum OrderStatus { UNPAID = 1, PAID };
 
 /// Each call re-encodes the player's orders. Beyond these, the oldest unpaid one goes.
-constexpr size_t MOST_UNPAID_ORDERS = 10;
+constexpr ptrdiff_t MOST_UNPAID_ORDERS = 10;
 
 Order& orderOf(Player& player, const std::string& id) {
     for (const auto& order : player.orders) {
@@ -34,9 +34,15 @@ Value generateEncryptUserOrder(Call& call) {
     Player& player = call.player();
     const int rechargeId = toInt(call.tables.recharges.at(call.integer(0))->id);
     const std::string id = std::to_string(player.userId) + "-" + std::to_string(nextOrderNumber(player));
-    const auto unpaid = [](const Ref<Order>& order) { return !order->paid; };
-    if (static_cast<size_t>(std::ranges::count_if(player.orders, unpaid)) >= MOST_UNPAID_ORDERS) {
-        player.orders.erase(std::ranges::find_if(player.orders, unpaid));
+    auto surplus = std::ranges::count_if(player.orders, [](const Ref<Order>& order) { return !order->paid; }) -
+                   MOST_UNPAID_ORDERS + 1;
+    for (auto order = player.orders.begin(); surplus > 0;) {
+        if ((*order)->paid) {
+            ++order;
+        } else {
+            order = player.orders.erase(order);
+            --surplus;
+        }
     }
     player.orders.push_back(std::make_shared<Order>(Order{id, rechargeId, false}));
     return id;

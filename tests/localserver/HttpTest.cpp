@@ -57,7 +57,7 @@ protected:
 
     httplib::Client http() {
         httplib::Client client(server.url());
-        client.set_read_timeout(2s);
+        client.set_read_timeout(answerTime);
         return client;
     }
 
@@ -84,6 +84,9 @@ protected:
     }
 
     std::string payUrl() { return call("mainClient.init").value["payUrl"].toText(); }
+
+    /// Far more than a call takes, and less than the library's own wait for a silent connection.
+    std::chrono::seconds answerTime = 2s;
 
     int notify(const std::string& address, const std::string& orderId) {
         const httplib::Result response = http().Get(address + "&orderId=" + orderId);
@@ -151,6 +154,15 @@ TEST_F(OverHttp, BooksAPaymentOnlyFromTheGameClient) {
 
 TEST_F(OverHttp, KeepsOnlyTheNewestUnpaidOrders) {
     me = server.addPlayerPastGuide();
+    server.edit(me, [this](Player& piledUp) {
+        for (int i = 1; i <= 30; ++i) {
+            piledUp.orders.push_back(std::make_shared<Order>(Order{std::to_string(me) + "-" + std::to_string(i), 2}));
+        }
+    });
+    EXPECT_EQ(call("paymentClient.generateEncryptUserOrder", {2}).value.toText(), std::to_string(me) + "-31");
+    EXPECT_EQ(state().orders.size(), 10);
+    server.edit(me, [](Player& piledUp) { piledUp.orders.clear(); });
+
     std::vector<std::string> orders;
     for (int i = 0; i < 25; ++i) orders.push_back(call("paymentClient.generateEncryptUserOrder", {2}).value.toText());
     const std::string address = payUrl();
@@ -201,16 +213,24 @@ TEST_F(OverHttp, PausesAnAccountAfterAFewWrongPasswords) {
 TEST_F(OverHttp, AnotherPlayersSlowPasswordHoldsNobodyUp) {
     me = server.addPlayerPastGuide();
     const int slow = server.addAccount("slow@example.com");
+    answerTime = 30s;
     // The hash records its own cost; this one takes a second or more to check.
     std::string hash = hashPassword("right", HashCost::Least);
-    hash.replace(hash.find(",t=1,"), 5, ",t=600000,");
+    hash.replace(hash.find(",t=1,"), 5, ",t=1000000,");
     server.game().transact(0, [&](Call& other) { other.database.saveAccount("slow@example.com", {slow, hash}); });
 
+    const auto start = std::chrono::steady_clock::now();
     std::future<LocalServer::Reply> login = std::async(std::launch::async, [this] {
         return call("commonClient.loginUser", {"slow@example.com", "x"});
     });
-    for (int i = 0; i < 20; ++i) EXPECT_TRUE(call("userClient.userInfo").ok);
-    EXPECT_EQ(login.wait_for(0s), std::future_status::timeout);
+    // Long after the login has begun, when it would hold the lock for all of its hash.
+    bool servedMeanwhile = false;
+    while (!servedMeanwhile && login.wait_for(0s) == std::future_status::timeout) {
+        EXPECT_TRUE(call("userClient.userInfo").ok);
+        servedMeanwhile =
+            std::chrono::steady_clock::now() - start > 200ms && login.wait_for(0s) == std::future_status::timeout;
+    }
+    EXPECT_TRUE(servedMeanwhile);
     EXPECT_EQ(login.get().value["message"].toText(), "error:用户名或密码错误");
 }
 
