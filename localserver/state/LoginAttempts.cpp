@@ -5,13 +5,11 @@
 namespace kordane::localserver {
 
 bool LoginAttempts::mayTry(int userId, int64_t nowMs) const {
-    const std::lock_guard lock(_mutex);
     const auto failures = _failures.find(userId);
     return failures == _failures.end() || nowMs >= failures->second.pausedUntilMs;
 }
 
 void LoginAttempts::record(int userId, bool succeeded, int64_t nowMs) {
-    const std::lock_guard lock(_mutex);
     if (succeeded) {
         _failures.erase(userId);
         return;

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 
 namespace kordane::localserver {
 
 /// The wrong passwords given for each account, kept in memory only. After a few, the account takes no tries for a
-/// while, which doubles with every further wrong one; the right password starts the count afresh.
+/// while, which doubles with every further wrong one; the right password starts the count afresh. Calls use it one at
+/// a time.
 class LoginAttempts {
 public:
     static constexpr int FREE_FAILURES = 5;
@@ -24,7 +24,6 @@ private:
         int64_t pausedUntilMs = 0;
     };
 
-    mutable std::mutex _mutex;
     std::map<int, Failures> _failures;
 };
 
