@@ -61,9 +61,9 @@ TEST(Recharge, TheExtensionGetsTheOrderAndOnlyTheNewestIsChecked) {
     player.peer().answer("generateEncryptUserOrder", "first");
     player.tap(player.all<RechargeListItemRender>().at(2)->localToStage({500, 70}));
     player.settle();
-    EXPECT_THAT(player.till.payments, testing::ElementsAre(Payment{"first", std::to_string(player.userId), 88,
-                                                                   "1000水晶", "获得1000水晶，首次充值加倍",
-                                                                   player.server.url() + "/a/app/game/ms/pay"}));
+    EXPECT_THAT(player.till.payments,
+                testing::ElementsAre(Payment{"first", std::to_string(player.userId), 88, "1000水晶",
+                                             "获得1000水晶，首次充值加倍", player.server.payUrl()}));
     player.report(PayEventCode::PAY_RESULT_BEGIN);
     player.report(PayEventCode::PAY_RESULT_NO);
     player.report(PayEventCode::PAY_RESULT_END);
