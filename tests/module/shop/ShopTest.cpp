@@ -8,6 +8,7 @@
 #include "component/hint/GuideMaskManager.h"
 #include "foundation/event/GuideEvent.h"
 #include "foundation/model/GameModel.h"
+#include "foundation/service/FaultInfo.h"
 #include "module/shop/views/GotCardsPanel.h"
 #include "module/shop/views/OfferListItemRenderers.h"
 #include "module/shop/views/ShopScreen.h"
@@ -157,9 +158,11 @@ TEST(Shop, APurchaseThatGoesWrongChargesAndGrantsNothing) {
         const auto buy = [&player, caption = std::string(button)] {
             caption == "选拔" ? tapDraw(player, 1) : player.tapText(caption);
         };
+        // The server may have sold: the answer claims neither way, and the server's word is asked for again.
         player.peer().answer(operation, nullptr);
         buy();
-        expectRefusal("购买失败");
+        expectRefusal(FaultInfo::failedCall().message);
+        EXPECT_FALSE(player.sees("购买失败"));
         player.peer().fault(operation, "E:卖完了");
         buy();
         expectRefusal("卖完了");
@@ -179,7 +182,7 @@ TEST(Shop, APurchaseAnsweredInAnotherShapeIsBookedAsTheServerBookedIt) {
         {"忍者选拔", "selectedHerosAwardItem", drop("awardItem"), false},
         {"忍者选拔", "selectedHerosAwardItem", drop("userPveGate"), true},
         {"忍者选拔", "selectedHerosAwardItem", replace(Value("?")), false},
-        {"卡包", "buyCardPack", replace(Value::map({{"cards", 5}})), true},
+        {"卡包", "buyCardPack", replace(Value::map({{"cards", 5}})), false},
         {"道具", "buyEnergyProp", replace(Value("?")), false},
         {"道具", "buyEnergyProp", replace(Value::array()), false},
     };
