@@ -372,6 +372,19 @@ TEST(MistShop, GoodsWhoseTimeIsUpAreReplacedFreeByTheRefreshButtonToo) {
     }
 }
 
+TEST(MistShop, ARefreshIsBookedAsTheServerPricedItByItsOwnClock) {
+    // The player confirms the price just before the goods' end, and the call reaches the server after it.
+    Trialist player("迷雾商店");
+    player.choose("立即刷新");
+    ASSERT_TRUE(player.sees("是否继续刷新"));
+    player.server.edit(player.userId, [&](Player& books) { books.mistExpiresAt = player.server.nowMs(); });
+    const int crystals = player.books().crystals;
+    player.choose("确定");
+    player.wait(3s);
+    EXPECT_EQ(player.books().crystals, crystals) << "the server charged nothing";
+    EXPECT_EQ(player.user().gameMoney, crystals);
+}
+
 TEST(MistShop, AnEmptyPurseIsShownWhereToFillIt) {
     Trialist player("迷雾商店", [](Player& books) { books.gold = books.crystals = 0; });
     player.choose("立即刷新");
