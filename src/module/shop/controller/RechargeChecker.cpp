@@ -3,8 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "component/dialog/InfoTips.h"
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GameEvent.h"
+#include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
 #include "foundation/service/Resync.h"
 #include "module/shop/controller/OrderCmds.h"
