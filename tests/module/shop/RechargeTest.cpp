@@ -119,6 +119,36 @@ TEST(Recharge, TwoPaidAnswersAtOnceCountOnceEvenWithoutAPlayerRecord) {
     EXPECT_EQ(Census<RechargeChecker>::count(), 0U);
 }
 
+TEST(Recharge, AVipTableThatFailsAfterAPaymentIsAskedForUntilItComes) {
+    Payer player(100);
+    player.closePopUps();
+    player.choosePicture("vipBg");
+    const std::string before = "再购买200水晶,你将尊享VIP2特权";
+    ASSERT_TRUE(player.sees(before));
+    player.closePopUps();
+
+    // The server takes the payment, and the table asked for after it does not come.
+    player.server.edit(player.userId, [](localserver::Player& books) { books.crystalsBought = 1000; });
+    player.peer().answer("queryEncryptUserOrder", Value::map({{"status", 2}}));
+    player.peer().fail("listVips");
+    player.choosePicture("rechargeBtnUp");
+    player.choose("购买");
+    player.report(PayEventCode::PAY_RESULT_OK);
+    player.skip(5s);
+    player.wait(2s);
+    ASSERT_GE(player.count("listVips"), 2u) << "asked for after the payment";
+    player.closePopUps();
+    player.choosePicture("vipBg");
+    EXPECT_FALSE(player.sees(before)) << "the table of before the payment is not kept";
+    player.closePopUps();
+
+    player.peer().unscript("listVips");
+    player.wait(2s);
+    player.choosePicture("vipBg");
+    EXPECT_FALSE(player.sees(before));
+    EXPECT_TRUE(player.sees("水晶,你将尊享VIP") || player.sees("你已经是最高VIP特权了")) << player.describe();
+}
+
 TEST(Recharge, ACancelledTestPaymentPaysNothingAndAClosedRechargeSaysSo) {
     DemoPlayer player;
     player.choosePicture("rechargeBtnUp");
