@@ -10,9 +10,12 @@
 #include "foundation/service/Resync.h"
 #include "module/equip/controller/EquipCmds.h"
 #include "module/hero/controller/HeroLoadCmds.h"
+#include "module/inforoom/controller/AwardCmds.h"
 #include "module/pvp/controller/PvpCmds.h"
 #include "module/shadowroad/controller/PveCmds.h"
+#include "module/shop/controller/ShopListCmds.h"
 #include "module/storage/controller/GetStorageListCmd.h"
+#include "module/trials/controller/MistShopCmds.h"
 #include "module/trials/model/ShownEliteChapter.h"
 #include "module/userInfo/controller/GetVipInfoCmd.h"
 #include "module/userInfo/controller/UserCmds.h"
@@ -60,7 +63,22 @@ void teachResyncFetches() {
         for (const int type : loaded)
             sendSettled<GetUserEquipByTypeCmd>(resync.owned([all](bool came) { all->one(came); }), type);
     });
-    resync.teach(Holding::VIP, [](Callback<bool> settled) { sendSettled<GetVipInfoCmd>(std::move(settled)); });
+    resync.teach(Holding::SHOPS, [&resync](Callback<bool> settled) {
+        // Only the shops that the client holds: the others are fetched when they are first shown.
+        const GameModel& model = GameModel::ins();
+        const bool slotsHeld = !model.shopHeroList.empty();
+        const bool goodsHeld = !model.mistGoods.empty();
+        auto all = std::make_shared<AllOf>(int{slotsHeld} + int{goodsHeld}, std::move(settled));
+        const auto one = [&resync, all] { return resync.owned([all](bool came) { all->one(came); }); };
+        if (slotsHeld) sendSettled<GetHeroShopList>(one(), Callback<RefList<UserPveGate>>{}, GetHeroShopList::QUIETLY);
+        if (goodsHeld) sendSettled<GetMistShopDataCmd>(one(), GetMistShopDataCmd::QUIETLY);
+    });
+    resync.teach(Holding::VIP, [](Callback<bool> settled) {
+        sendSettled<GetVipInfoCmd>(std::move(settled), Callback<amf::Value>{}, GetVipInfoCmd::QUIETLY);
+    });
+    resync.teach(Holding::TASKS, [](Callback<bool> settled) {
+        sendSettled<GetSysAwardsListCmd>(std::move(settled), Callback<>{}, GetSysAwardsListCmd::QUIETLY);
+    });
     resync.teach(Holding::GATES, [&resync](Callback<bool> settled) {
         // The campaign's chapters with their opened boxes, the gates of each chapter that the client keeps, and those
         // of the elite chapter that the trials show.

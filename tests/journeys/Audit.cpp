@@ -17,7 +17,6 @@
 #include "module/hero/views/lineup/FightHeroEmbattleFrame.h"
 #include "module/pvp/model/ArenaModel.h"
 #include "module/pvp/views/PvpScreen.h"
-#include "module/shop/views/recharge/RechargeAwardPanel.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Clip.h"
@@ -186,8 +185,7 @@ std::vector<std::string> Audit::differences() {
         found.compare("level", user->level, books.level);
     }
 
-    // The heroes, and where each stands in the line-up. The first payment's hero is booked when its popup is
-    // confirmed.
+    // The heroes, and where each stands in the line-up.
     std::map<Number, std::string> clientHeroes;
     std::map<Number, std::string> serverHeroes;
     std::map<Number, int> clientLineUp;
@@ -200,10 +198,6 @@ std::vector<std::string> Audit::differences() {
         clientHeroes[hero->id] = describe(hero->heroId, hero->level, hero->curExp);
         if (hero->isUsed) clientLineUp[hero->id] = hero->position;
         if (hero->isUsed) marked.insert(hero->id);
-    }
-    for (const auto& popUp : allShown(std::type_identity<RechargeAwardPanel>{})) {
-        if (const Ref<UserHero> hero = popUp->heroToBook(); hero && !clientHeroes.contains(hero->id))
-            clientHeroes[hero->id] = describe(hero->heroId, hero->level, hero->curExp);
     }
     for (const Ref<localserver::OwnedHero>& hero : books.heroes) {
         serverHeroes[hero->id] = describe(hero->heroId, hero->level, hero->exp);

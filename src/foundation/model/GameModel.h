@@ -139,6 +139,7 @@ public:
     Ref<UserRelateInfo> userRelateInfo;
     RefList<UserSysAward> sysAwardList;
     RefList<UserPveGate> shopHeroList;
+    RefList<UserSecretShop> mistGoods; ///< of the mist shop, each with its `secretShop` row
     amf::Value vipListData;
     amf::Value rechargeItemListData;
 

@@ -211,14 +211,20 @@ TEST(Equipment, OnlySparePiecesAreSoldAndRareOnesWithAWarning) {
     EXPECT_EQ(player.find<List<Ref<UserEquip>>>()->data().size(), 4U);
 }
 
-TEST(Equipment, AnEmptyOrForeignAnswerChangesNothing) {
+TEST(Equipment, AnEmptyOrForeignAnswerLeavesThePiecesAsTheServerHoldsThem) {
     HeroKeeper player;
     player.choosePicture("equipBtnUp");
     const auto piece = GameModel::ins().weapons()->front();
     const auto wearer = GameModel::ins().getFightHeroById(piece->userHeroId);
     ScreenDataHolder::ins() = {GameModel::ins().getFightHeros()[1], piece->id};
+    // The server is asked again for the pieces, which come as new records.
+    const auto pieces = [](const RefList<UserEquip>& held) {
+        std::vector<std::tuple<Number, int, Number>> described;
+        for (const auto& each : held) described.emplace_back(each->id, each->level, each->userHeroId);
+        return described;
+    };
     const auto state = [&] {
-        return std::tuple(player.gold(), *GameModel::ins().weapons(), wearer->userEquips, piece->level, piece->isUsed);
+        return std::tuple(player.gold(), pieces(*GameModel::ins().weapons()), pieces(wearer->userEquips));
     };
     const auto before = state();
     Owner caller;

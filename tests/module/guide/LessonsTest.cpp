@@ -12,6 +12,7 @@
 #include "foundation/vos/model/UserBase.h"
 #include "module/dailylogin/views/DailyLoginPanel.h"
 #include "platform/display/Stage.h"
+#include "support/client/LoseAnswer.h"
 #include "support/client/Pupil.h"
 
 namespace kordane {
@@ -132,6 +133,22 @@ TEST(GuideJourney, ARestlessFingerNeverLeavesTheGuideStuck) {
         player.followToStep(0);
         EXPECT_FALSE(player.isGuided());
     }
+}
+
+TEST(Guide, ADrawWhoseAnswerIsLostIsNotMadeAgainAndTheLessonGoesOn) {
+    World world;
+    const int userId = world.server.addPlayerAtGuideStep(7);
+    Pupil player(world);
+    player.arrive();
+    const int crystals = world.server.player(userId).crystals;
+    loseAnswersTo(player, "selectedHerosAwardItem");
+    player.followUntil([&] { return !player.peer().calls("selectedHerosAwardItem").empty(); });
+    deliverAnswers(player);
+    player.followToStep(8);
+    EXPECT_EQ(player.peer().calls("selectedHerosAwardItem").size(), 1U) << "the player is not led to pay twice";
+    EXPECT_EQ(world.server.player(userId).crystals, crystals);
+    EXPECT_EQ(GameModel::ins().userBase()->gameMoney, crystals);
+    EXPECT_EQ(GameModel::ins().getAllHeros().size(), world.server.player(userId).heroes.size());
 }
 
 /// A step, and the operation in it that is to fail.

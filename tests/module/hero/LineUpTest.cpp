@@ -170,6 +170,15 @@ std::map<int, Number> markedLineUp() {
     return places;
 }
 
+/// The pieces that each hero wears, by hero id.
+std::map<Number, std::vector<Number>> wornPieces() {
+    std::map<Number, std::vector<Number>> worn;
+    for (const auto& hero : GameModel::ins().getAllHeros()) {
+        for (const auto& piece : hero->userEquips) worn[hero->id].push_back(piece->id);
+    }
+    return worn;
+}
+
 TEST(LineUp, ASaveOnLeavingThatTheServerDoesNotTakeLeavesTheLineUpAsTheServerHoldsIt) {
     struct Case {
         const char* what;
@@ -182,11 +191,14 @@ TEST(LineUp, ASaveOnLeavingThatTheServerDoesNotTakeLeavesTheLineUpAsTheServerHol
         SCOPED_TRACE(each.what);
         HeroKeeper player;
         const auto held = savedLineUp(player);
+        const auto worn = wornPieces();
         player.openEditor();
-        player.dragCard(1, 2);
-        player.tapAndSettle(player.slot(3));
+        player.dragCard(1, 3);
+        ASSERT_FALSE(player.slot(2).getTargetHero()->userEquips.empty());
+        player.tapAndSettle(player.slot(2));
         player.tapAndSettle({320, 220});
         ASSERT_NE(shownLineUp(player), held);
+        ASSERT_NE(wornPieces(), worn) << "the newcomer wears the pieces of the hero that it replaced";
 
         each.refuse(player.peer());
         player.choose("确定");
@@ -198,6 +210,8 @@ TEST(LineUp, ASaveOnLeavingThatTheServerDoesNotTakeLeavesTheLineUpAsTheServerHol
         for (const auto& hero : GameModel::ins().getFightHeros()) listed[hero->position] = hero->id;
         EXPECT_EQ(listed, held);
         EXPECT_FALSE(GlobalVars::ins().embattleChanged);
+        player.settle();
+        EXPECT_EQ(wornPieces(), worn) << "the pieces are back on the hero that the server has them on";
 
         player.peer().unscript("saveEmbattle");
         player.openEditor();

@@ -8,6 +8,9 @@
 #include "component/hint/GuideMaskManager.h"
 #include "foundation/event/GuideEvent.h"
 #include "foundation/model/GameModel.h"
+#include "foundation/model/GlobalVars.h"
+#include "foundation/service/FaultInfo.h"
+#include "module/shop/controller/BuyEnergyPropsCmd.h"
 #include "module/shop/views/GotCardsPanel.h"
 #include "module/shop/views/OfferListItemRenderers.h"
 #include "module/shop/views/ShopScreen.h"
@@ -16,6 +19,7 @@
 #include "module/shop/views/recharge/RechargePanel.h"
 #include "support/client/Driver.h"
 #include "support/client/Holdings.h"
+#include "support/client/LoseAnswer.h"
 
 namespace kordane {
 namespace {
@@ -157,9 +161,11 @@ TEST(Shop, APurchaseThatGoesWrongChargesAndGrantsNothing) {
         const auto buy = [&player, caption = std::string(button)] {
             caption == "选拔" ? tapDraw(player, 1) : player.tapText(caption);
         };
+        // The server may have sold: the answer claims neither way, and the server's word is asked for again.
         player.peer().answer(operation, nullptr);
         buy();
-        expectRefusal("购买失败");
+        expectRefusal(FaultInfo::failedCall().message);
+        EXPECT_FALSE(player.sees("购买失败"));
         player.peer().fault(operation, "E:卖完了");
         buy();
         expectRefusal("卖完了");
@@ -179,7 +185,7 @@ TEST(Shop, APurchaseAnsweredInAnotherShapeIsBookedAsTheServerBookedIt) {
         {"忍者选拔", "selectedHerosAwardItem", drop("awardItem"), false},
         {"忍者选拔", "selectedHerosAwardItem", drop("userPveGate"), true},
         {"忍者选拔", "selectedHerosAwardItem", replace(Value("?")), false},
-        {"卡包", "buyCardPack", replace(Value::map({{"cards", 5}})), true},
+        {"卡包", "buyCardPack", replace(Value::map({{"cards", 5}})), false},
         {"道具", "buyEnergyProp", replace(Value("?")), false},
         {"道具", "buyEnergyProp", replace(Value::array()), false},
     };
@@ -221,6 +227,70 @@ TEST(Shop, APurchaseAnsweredInAnotherShapeIsBookedAsTheServerBookedIt) {
     EXPECT_FALSE(player.sees("购买失败"));
     EXPECT_TRUE(player.find<GotCardsPanel>());
     EXPECT_LT(purse().goldMoney + purse().gameMoney, wealth);
+}
+
+TEST(Shop, APurchaseWhoseAnswerIsLostIsBookedAsTheServerBookedItAndClaimsNothing) {
+    // The server sells, and its answer is lost; the record that is asked for next fails once too.
+    for (const auto& [tab, button, operation] : {std::tuple{"忍者选拔", "选拔", "selectedHerosAwardItem"},
+                                                 {"卡包", "抽卡", "buyCardPack"},
+                                                 {"道具", "购买", "buyEnergyProp"}}) {
+        SCOPED_TRACE(operation);
+        DemoPlayer player([](localserver::Player& books) { books.freeDraws.at(1)->readyAt = 4e12; });
+        enterShop(player);
+        player.choose(tab);
+        const size_t heroes = player.books().heroes.size();
+        loseAnswersTo(player, operation);
+        player.peer().fail("recoverEnergy");
+        std::string(button) == "选拔" ? tapDraw(player, 1) : player.tapText(button);
+        player.settle();
+        ASSERT_EQ(player.peer().calls(operation).size(), 1U) << "never sent again";
+        ASSERT_GE(player.peer().calls("recoverEnergy").size(), 1U);
+        player.peer().unscript("recoverEnergy");
+        deliverAnswers(player);
+        player.wait(4s);
+
+        for (const char* claim : {"购买成功", "购买失败", "道具购买成功"}) EXPECT_FALSE(player.sees(claim)) << claim;
+        EXPECT_FALSE(player.find<PopUp>() || player.find<BuyHeroCardMovie>());
+        EXPECT_TRUE(holdsAsServer(player));
+        if (operation == std::string("selectedHerosAwardItem")) {
+            EXPECT_GT(player.books().heroes.size() + player.books().souls.keys().size(), heroes);
+            EXPECT_EQ(GameModel::ins().getAllHeros().size(), player.books().heroes.size());
+        }
+    }
+}
+
+TEST(Shop, AnEnergyPillWhoseOutcomeIsUnknownLetsNoFightGoOn) {
+    DemoPlayer player;
+    const Ref<EnergyProp> pill = GlobalVars::ins().energyPorp;
+    ASSERT_TRUE(pill);
+    Owner asker;
+    for (const bool lost : {true, false}) {
+        SCOPED_TRACE(lost ? "the answer is lost" : "the answer cannot be read");
+        lost ? loseAnswersTo(player, "buyEnergyProp")
+             : player.peer().alter("buyEnergyProp", [](Value& answer) { answer = Value("?"); });
+        send<BuyEnergyPropsCmd>(*pill, asker.owned([](const Ref<UserBase>&) { ADD_FAILURE() << "went on"; }));
+        player.wait(4s);
+        EXPECT_FALSE(player.sees(GUtil::text("buyprpssucess")));
+        EXPECT_TRUE(holdsAsServer(player));
+        deliverAnswers(player);
+        player.peer().unscript("buyEnergyProp");
+    }
+}
+
+TEST(Shop, AQuickDoubleTapOnABuyButtonBuysOnce) {
+    DemoPlayer player;
+    enterShop(player);
+    player.choose("道具");
+    const Point buy = player.all<PropsListItemRenderer>().front()->localToStage({470, 50});
+    player.tap(buy);
+    player.wait(0.15s);
+    player.tap(buy);
+    player.settle();
+    EXPECT_EQ(player.peer().calls("buyEnergyProp").size(), 1U);
+    player.wait(0.5s);
+    player.tap(buy);
+    player.settle();
+    EXPECT_EQ(player.peer().calls("buyEnergyProp").size(), 2U) << "a tap after the pause buys again";
 }
 
 TEST(Shop, APackCostsTheVipPriceOnItsRowAndCanBeBoughtAgain) {

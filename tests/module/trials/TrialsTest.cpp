@@ -378,7 +378,8 @@ TEST(MistShop, AFreeRefreshThatFailsIsTriedAgainOnTheNextShowing) {
 }
 
 TEST(MistShop, GoodsWhoseTimeIsUpAreReplacedFreeByTheRefreshButtonToo) {
-    // The free refresh fails; the goods on show have expired, and the server replaces them for nothing.
+    // The free refresh fails; the goods on show have expired, and the server replaces them for nothing. The price is
+    // asked, since only the server's clock decides, and nothing is booked that the server did not charge.
     for (const bool confirmedLate : {false, true}) {
         SCOPED_TRACE(confirmedLate ? "the time runs out while the price is shown" : "the time has run out");
         Trialist player("迷雾商店");
@@ -391,17 +392,27 @@ TEST(MistShop, GoodsWhoseTimeIsUpAreReplacedFreeByTheRefreshButtonToo) {
         player.wait(2s);
         player.peer().unscript("refreshUserSecretShop");
         const int crystals = player.books().crystals;
-        if (!confirmedLate) {
-            player.choose("立即刷新");
-            EXPECT_FALSE(player.sees("是否继续刷新"));
-        } else {
-            player.choose("确定");
-        }
+        if (!confirmedLate) player.choose("立即刷新");
+        ASSERT_TRUE(player.sees("是否继续刷新"));
+        player.choose("确定");
         player.settle();
         EXPECT_EQ(player.books().crystals, crystals);
         EXPECT_EQ(player.user().gameMoney, crystals);
         EXPECT_TRUE(player.sees("商品刷新倒计时:3:59"));
     }
+}
+
+TEST(MistShop, ARefreshIsBookedAsTheServerPricedItByItsOwnClock) {
+    // The player confirms the price just before the goods' end, and the call reaches the server after it.
+    Trialist player("迷雾商店");
+    player.choose("立即刷新");
+    ASSERT_TRUE(player.sees("是否继续刷新"));
+    player.server.edit(player.userId, [&](Player& books) { books.mistExpiresAt = player.server.nowMs(); });
+    const int crystals = player.books().crystals;
+    player.choose("确定");
+    player.wait(3s);
+    EXPECT_EQ(player.books().crystals, crystals) << "the server charged nothing";
+    EXPECT_EQ(player.user().gameMoney, crystals);
 }
 
 TEST(MistShop, AnEmptyPurseIsShownWhereToFillIt) {

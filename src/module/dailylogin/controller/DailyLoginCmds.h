@@ -4,6 +4,7 @@
 
 #include "component/award/AwardDialog.h"
 #include "foundation/service/QuietCommand.h"
+#include "foundation/utils/AwardHoldings.h"
 #include "foundation/utils/AwardUtil.h"
 #include "foundation/vos/dic/DailyLogin.h"
 #include "module/userInfo/service/UserDelegate.h"
@@ -51,6 +52,7 @@ private:
     }
 
     void emptyResult() override { _onClaimed(); }
+    Holdings touches() const override { return AWARD_HOLDINGS; }
 
     Callback<> _onClaimed;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/service/Command.h"
 #include "foundation/service/QuietCommand.h"
+#include "foundation/service/Resync.h"
 #include "foundation/vos/model/UserBase.h"
 #include "foundation/vos/model/UserEquip.h"
 #include "platform/core/Callback.h"
@@ -28,6 +29,7 @@ public:
 
 private:
     void result(Ref<UserEquip> worn) override;
+    Holdings touches() const override { return Holding::EQUIPMENT | Holding::HEROES; }
 
     Ref<UserEquip> _targetUEquip;
     Callback<> _callBack;
@@ -40,6 +42,7 @@ public:
 
 private:
     void result(Ref<UserEquip> strengthened) override;
+    Holdings touches() const override { return Holding::EQUIPMENT | Holding::RECORD | Holding::HEROES; }
 
     Ref<UserEquip> _targetUEquip;
     int _cost;
@@ -53,6 +56,7 @@ public:
 
 private:
     void result(Ref<UserBase> user) override;
+    Holdings touches() const override { return Holding::EQUIPMENT | Holding::RECORD; }
 
     RefList<UserEquip> _equips;
     int _type;

@@ -75,7 +75,7 @@ void BaseAction::awaitScreen(std::string_view screenId, const Continuation& next
 
 void BaseAction::awaitLineUpSaved(const Continuation& next) {
     marks().listen(EventBus::ins(), GuideEvent::EMBATTLE_SAVED, next);
-    marks().listen(EventBus::ins(), GuideEvent::CALL_FAILED, [this, next] {
+    onCallFailed("heroClient.saveEmbattle", [this, next] {
         offerRetry([this, next] {
             // Whoever was to be saved carries the position already.
             RefList<UserHero> lineUp = GameModel::ins().getAllHeros();
@@ -86,8 +86,14 @@ void BaseAction::awaitLineUpSaved(const Continuation& next) {
     });
 }
 
-void BaseAction::restartIfFetchFails() {
-    marks().listen(EventBus::ins(), GuideEvent::CALL_FAILED, [this] { offerRetry([this] { restart(); }); });
+void BaseAction::restartIfFetchFails(std::vector<std::string_view> fetches) {
+    for (const std::string_view fetch : fetches) onCallFailed(fetch, [this] { offerRetry([this] { restart(); }); });
+}
+
+void BaseAction::onCallFailed(std::string_view call, const Continuation& failed) {
+    marks().listen(EventBus::ins(), GuideEvent::CALL_FAILED, [call, failed](const std::string& name) {
+        if (name == call) failed();
+    });
 }
 
 void BaseAction::restart() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GuideEvent.h"
@@ -54,9 +55,12 @@ protected:
     /// For the line-up that is being saved; if that fails, a tap sends it again.
     void awaitLineUpSaved(const Continuation& next);
 
-    /// For a hint over a list that its screen fetches as it opens. Should the fetch fail, the list never comes; a tap
-    /// then plays the step again from the home, which fetches it again.
-    void restartIfFetchFails();
+    /// For a hint over a list that its screen fetches as it opens, by the calls named as on the wire, such as
+    /// "pveClient.listUserPveGates". Should such a fetch fail, the list never comes; a tap then plays the step again
+    /// from the home, which fetches it again. The failure of any other call is not this hint's business.
+    void restartIfFetchFails(std::vector<std::string_view> fetches);
+    /// Runs `failed` when the call so named fails, for as long as the current hint is shown.
+    void onCallFailed(std::string_view call, const Continuation& failed);
 
     /// Ends the lesson. If the save fails, a tap sends it again.
     void saveStep();

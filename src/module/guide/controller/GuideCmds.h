@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/service/Command.h"
+#include "foundation/utils/AwardHoldings.h"
 #include "foundation/vos/model/UserBase.h"
 
 namespace kordane {
@@ -42,6 +43,7 @@ public:
 
 private:
     void result(amf::Value answer) override;
+    Holdings touches() const override { return AWARD_HOLDINGS; }
     void emptyResult() override { _failed(); }
     bool omitDefaultFault() const override { return true; }
     void fault(const FaultInfo& info) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/service/Command.h"
+#include "foundation/utils/AwardHoldings.h"
 #include "foundation/vos/dic/Hero.h"
 #include "foundation/vos/model/UserHero.h"
 #include "foundation/vos/model/UserSoul.h"
@@ -18,6 +19,7 @@ public:
 
 private:
     void result(Ref<UserHero> grown) override;
+    Holdings touches() const override { return Holding::RECORD | Holding::HEROES; }
     void finish();
 
     Ref<UserHero> _targetUHero;
@@ -34,6 +36,7 @@ public:
 
 private:
     void result(Ref<UserHero> reborn) override;
+    Holdings touches() const override { return Holding::RECORD | Holding::HEROES | Holding::STORAGE; }
     void finish();
 
     Ref<UserHero> _targetUHero;
@@ -51,6 +54,7 @@ public:
 
 private:
     void result(Ref<UserHero> hired) override;
+    Holdings touches() const override { return Holding::RECORD | Holding::HEROES | Holding::SOULS; }
 
     Ref<UserSoul> _targetSoul;
     Callback<Ref<UserHero>> _callBack;
@@ -63,6 +67,7 @@ public:
 
 private:
     void result(amf::Value answer) override;
+    Holdings touches() const override { return AWARD_HOLDINGS; }
     void emptyResult() override;
 
     Number _heroId;

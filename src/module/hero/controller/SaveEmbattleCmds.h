@@ -3,6 +3,7 @@
 #include <set>
 
 #include "foundation/service/Command.h"
+#include "foundation/service/Resync.h"
 #include "foundation/vos/model/UserHero.h"
 #include "module/hero/views/lineup/EmbattleSlots.h"
 #include "platform/core/Callback.h"
@@ -19,6 +20,7 @@ public:
 
 private:
     void result(bool saved) override;
+    Holdings touches() const override { return Holding::HEROES | Holding::EQUIPMENT; }
     bool omitDefaultFault() const override { return true; }
     void fault(const FaultInfo& info) override;
 
@@ -35,6 +37,7 @@ public:
 
 private:
     void result(bool saved) override;
+    Holdings touches() const override { return Holding::HEROES | Holding::EQUIPMENT; }
 
     Callback<> _callBack;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/service/QuietCommand.h"
+#include "foundation/utils/AwardHoldings.h"
 #include "foundation/vos/dic/AwardItem.h"
 #include "foundation/vos/model/UserSysAward.h"
 
@@ -11,7 +12,10 @@ namespace kordane {
 /// Fetches the task awards into the client state. An answer without a list is a failure.
 class GetSysAwardsListCmd : public QuietCommand<PresentList<UserSysAward>> {
 public:
-    explicit GetSysAwardsListCmd(Callback<> callBack);
+    /// Without the overlay, for a fetch that the player did not ask for.
+    static constexpr bool QUIETLY = true;
+
+    explicit GetSysAwardsListCmd(Callback<> callBack, bool quietly = false);
 
 private:
     void result(PresentList<UserSysAward> awards) override;
@@ -26,6 +30,7 @@ public:
 
 private:
     void result(PresentList<AwardItem> awards) override;
+    Holdings touches() const override { return AWARD_HOLDINGS | Holding::TASKS; }
     void emptyResult() override;
 
     Ref<UserSysAward> _award;
@@ -39,6 +44,7 @@ public:
 
 private:
     void result(amf::Value answer) override;
+    Holdings touches() const override { return AWARD_HOLDINGS; }
     void emptyResult() override;
 
     Callback<> _callBack;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "component/dialog/InfoTips.h"
 #include "foundation/consts/ItemConst.h"
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GameEvent.h"
@@ -10,8 +9,8 @@
 #include "foundation/utils/GUtil.h"
 #include "foundation/vos/model/UserHero.h"
 #include "foundation/vos/model/UserSoul.h"
-#include "module/shop/controller/ReloadHoldings.h"
 #include "module/shop/controller/ShopListCmds.h"
+#include "module/shop/controller/UnknownOutcome.h"
 #include "module/shop/service/ShopDelegate.h"
 
 namespace kordane {
@@ -25,13 +24,10 @@ BuyHeroCmd::BuyHeroCmd(int index, int price, Callback<Ref<UserPveGate>> onDrawn)
 void BuyHeroCmd::result(Answered answer) {
     const auto award = answer.value["awardItem"].record<AwardItem>();
     const auto slot = answer.value["userPveGate"].record<UserPveGate>();
-    if (award && (award->obj.record<UserHero>() || award->obj.record<UserSoul>())) {
-        EventBus::ins().dispatch(GameEvent::BUY_HERO_SUCCESS, award->obj);
-        AwardUtil::getAwards({award});
-        if (_price > 0) GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_MONEY_GAME, -_price);
-    } else {
-        reloadHoldings();
-    }
+    if (!award || (!award->obj.record<UserHero>() && !award->obj.record<UserSoul>())) return unreadable();
+    EventBus::ins().dispatch(GameEvent::BUY_HERO_SUCCESS, award->obj);
+    AwardUtil::getAwards({award});
+    if (_price > 0) GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_MONEY_GAME, -_price);
 
     if (slot) return _onDrawn(slot);
     send<GetHeroShopList>(owned([this, self = shared_from_this()](const RefList<UserPveGate>& slots) {
@@ -40,7 +36,11 @@ void BuyHeroCmd::result(Answered answer) {
 }
 
 void BuyHeroCmd::emptyResult() {
-    InfoTips::ins().showInfo("购买失败");
+    tellOutcomeUnknown(*this);
+}
+
+Holdings BuyHeroCmd::touches() const {
+    return Holding::RECORD | Holding::HEROES | Holding::SOULS | Holding::SHOPS;
 }
 
 } // namespace kordane

@@ -6,8 +6,8 @@
 
 namespace kordane {
 
-/// Draws a hero from one slot of the ninja selection, and books the hero and the price. Only no answer at all is a
-/// failure; what an answer leaves out is asked of the server.
+/// Draws a hero from one slot of the ninja selection, and books the hero and the price. An answer without the card
+/// drawn leaves the outcome unknown: the server is asked again for all that a draw changes.
 class BuyHeroCmd : public Command<Answered> {
 public:
     /// `price` is what the slot asked when it was tapped, 0 for a free draw; the callback gets the slot's new state.
@@ -16,6 +16,7 @@ public:
 private:
     void result(Answered answer) override;
     void emptyResult() override;
+    Holdings touches() const override;
 
     int _index;
     int _price;

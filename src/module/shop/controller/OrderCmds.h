@@ -4,6 +4,7 @@
 
 #include "component/dialog/InfoTips.h"
 #include "foundation/service/Command.h"
+#include "foundation/utils/AwardUtil.h"
 #include "foundation/vos/dic/AwardItem.h"
 #include "module/shop/service/PayMentDelegate.h"
 #include "module/shop/views/recharge/RechargeAwardPanel.h"
@@ -43,19 +44,21 @@ private:
     Callback<amf::Value> _callBack;
 };
 
-/// Asks for the hero of the first payment, and presents it once the server grants it.
+/// Asks for the hero of the first payment; once the server grants it, books it and presents it.
 class AcquireFirstPayHeroCmd : public Command<Ref<AwardItem>> {
 public:
     explicit AcquireFirstPayHeroCmd(const OrderId& orderId) { PayMentDelegate(*this).acquireFirstPayHero(orderId); }
 
 private:
     void result(Ref<AwardItem> award) override {
+        AwardUtil::getAwards({award});
         const auto panel = make<RechargeAwardPanel>(false);
         panel->showDetails(award);
         panel->open(RechargeAwardPanel::OPENER_Y);
     }
 
     void emptyResult() override {}
+    Holdings touches() const override { return Holding::HEROES; }
 };
 
 } // namespace kordane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/service/QuietCommand.h"
+#include "foundation/utils/AwardHoldings.h"
 #include "foundation/utils/AwardUtil.h"
 #include "module/announcement/service/NoticeDelegate.h"
 #include "module/shop/views/recharge/RechargeAwardPanel.h"
@@ -30,6 +31,7 @@ public:
 
 private:
     void result(Ref<AwardItem> award) override { AwardUtil::getAwards({award}); }
+    Holdings touches() const override { return AWARD_HOLDINGS; }
 };
 
 } // namespace kordane

@@ -3,11 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "component/dialog/InfoTips.h"
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GameEvent.h"
+#include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
+#include "foundation/service/Resync.h"
 #include "module/shop/controller/OrderCmds.h"
-#include "module/userInfo/controller/GetVipInfoCmd.h"
 #include "platform/core/Timers.h"
 
 namespace kordane {
@@ -59,7 +61,10 @@ void RechargeChecker::checked(const amf::Value& order) {
     InfoTips::ins().showInfo(promoted ? "恭喜VIP升级到" + std::to_string(user->vipLevel) + "级有新的特权可以享受"
                                       : "订单完成,充值成功,账户信息已经更新");
 
-    send<GetVipInfoCmd>();
+    // The table held says how far the next level is from the sum paid before; until the new one has come, none is
+    // shown, and the panel asks for it as it opens.
+    model.vipListData = {};
+    Resync::ins().ask(Holding::VIP);
     model.setUserBase(user);
     if (const auto vip = order["vip"].record<Vip>()) model.setVip(vip);
     EventBus::ins().dispatch(GameEvent::VIP_UPDATED);

@@ -15,7 +15,13 @@ namespace kordane {
 /// Fetches the slots of the ninja selection, and whether the shop has been explained to the player.
 class GetHeroShopList : public Command<amf::Value> {
 public:
-    explicit GetHeroShopList(Callback<RefList<UserPveGate>> callBack = {}) : _callBack(std::move(callBack)) {
+    /// Sent on the bus whenever new slots are held.
+    static constexpr EventType<> LISTED{"heroShopListed"};
+    /// With no tip on a failure, for a fetch that the player did not ask for.
+    static constexpr bool QUIETLY = true;
+
+    explicit GetHeroShopList(Callback<RefList<UserPveGate>> callBack = {}, bool quietly = false)
+        : _callBack(std::move(callBack)), _quietly(quietly) {
         if (_callBack) showLoading();
         ShopDelegate(*this).listSelectedHerosMapV2();
     }
@@ -24,12 +30,15 @@ private:
     void result(amf::Value answer) override {
         GameModel::ins().shopHeroList = answer["userPveGates"].list<UserPveGate>();
         GlobalVars::ins().isFirstShop = answer["isFirstShop"].truthy();
+        EventBus::ins().dispatch(LISTED);
         _callBack(GameModel::ins().shopHeroList);
     }
 
     void emptyResult() override {}
+    bool omitDefaultFault() const override { return _quietly; }
 
     Callback<RefList<UserPveGate>> _callBack;
+    bool _quietly;
 };
 
 /// Fetches the offers of one tab of the shop.

@@ -1,6 +1,8 @@
 #include "module/shop/views/GotCardsPanel.h"
 
 #include "component/award/AwardListItemRenderer.h"
+#include "component/base/DoubleTap.h"
+#include "component/dialog/InfoTips.h"
 #include "module/shop/controller/BuyCardPackCmd.h"
 
 namespace kordane {
@@ -18,7 +20,10 @@ GotCardsPanel::GotCardsPanel() {
     _confirmBtn->setWidth(180);
     _againBtn->setWidth(180);
     listen(*_confirmBtn, Button::TRIGGERED, [this] { closeHandler(); });
-    listen(*_againBtn, Button::TRIGGERED, [this] { buy(_pack, *this, owned([this] { closeHandler(); })); });
+    listen(*_againBtn, Button::TRIGGERED, [this] {
+        holdOffDoubleTap(*_againBtn);
+        buy(_pack, *this, owned([this] { closeHandler(); }));
+    });
 }
 
 void GotCardsPanel::buy(const Ref<PveGate>& pack, Owner& buyer, Callback<> onBought) {

@@ -4,6 +4,7 @@
 
 #include "component/badge/VipPriceLine.h"
 #include "component/base/Buttons.h"
+#include "component/base/DoubleTap.h"
 #include "component/list/ItemListItemRenderer.h"
 #include "foundation/event/GameEvent.h"
 #include "foundation/utils/GUtil.h"
@@ -22,7 +23,8 @@ protected:
         this->_starItem->visible = false;
         this->_itemFrame->touchable = false;
         const auto buyBtn = this->template addAt<YellowButton>({434, 30}, GUtil::text(buttonKey));
-        this->listen(*buyBtn, Button::TRIGGERED, [this] {
+        this->listen(*buyBtn, Button::TRIGGERED, [this, &button = *buyBtn] {
+            holdOffDoubleTap(button);
             SoundManager::playSound("click");
             this->bubble(GameEvent::BUY_ENERGY_PROPS, this->data());
         });

@@ -28,6 +28,9 @@ ShopScreen::ShopScreen()
     listen(*this, ADDED_TO_STAGE, [this] {
         if (GameModel::ins().shopHeroList.empty()) fetchSlots();
     });
+    // Such as slots that the server was asked for again after a draw whose answer was lost.
+    listen(EventBus::ins(), GetHeroShopList::LISTED,
+           [this] { _heroShopFrame->showHeroShopList(GameModel::ins().shopHeroList); });
     if (!GameModel::ins().shopHeroList.empty()) _heroShopFrame->showHeroShopList(GameModel::ins().shopHeroList);
 }
 
@@ -48,8 +51,7 @@ void ShopScreen::transitionCompleteHandler() {
 }
 
 void ShopScreen::fetchSlots() {
-    send<GetHeroShopList>(
-        owned([this](const RefList<UserPveGate>& slots) { _heroShopFrame->showHeroShopList(slots); }));
+    send<GetHeroShopList>(owned([](const RefList<UserPveGate>& /*slots*/) {})); // shown as they are listed
 }
 
 void ShopScreen::showHintsIfDue() {

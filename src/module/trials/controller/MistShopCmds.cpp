@@ -8,6 +8,7 @@
 #include "foundation/consts/ScreenConst.h"
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GameEvent.h"
+#include "foundation/model/GameModel.h"
 #include "foundation/utils/AwardUtil.h"
 #include "foundation/utils/GUtil.h"
 #include "foundation/vos/dic/AwardItem.h"
@@ -30,6 +31,11 @@ void offerRemedy(const std::string& text, const std::string& label, void (*actio
     Dialog::showDialog(DialogButtons::ConfirmAndCancel, text, {EventBus::ins().owned(action), label});
 }
 
+void keepGoods(MistGoods goods) {
+    GameModel::ins().mistGoods = std::move(goods);
+    EventBus::ins().dispatch(MIST_GOODS_LISTED);
+}
+
 void showShopProps() {
     constexpr int PROPS_TAB = 2;
     changeScreen(ScreenConst::SCREEN_SHOP);
@@ -47,31 +53,41 @@ void offerMistRecharge(const std::string& text) {
     offerRemedy(text, "去充值", [] { EventBus::ins().dispatch(GameEvent::SHOW_RECHARGE); });
 }
 
-GetMistShopDataCmd::GetMistShopDataCmd(Callback<const MistGoods&> callBack) : _callBack(std::move(callBack)) {
-    showLoading();
+GetMistShopDataCmd::GetMistShopDataCmd(bool quietly) : _quietly(quietly) {
+    if (!quietly) showLoading();
     ShopDelegate(*this).listUserSecretShop();
 }
 
 void GetMistShopDataCmd::result(amf::Value answer) {
-    _callBack(goodsOf(answer));
+    MistGoods goods = goodsOf(answer);
+    if (goods.empty()) return unreadable();
+    keepGoods(std::move(goods));
 }
 
 void GetMistShopDataCmd::emptyResult() {
-    InfoTips::ins().showInfo("获取神秘商店数据失败");
+    if (!_quietly) InfoTips::ins().showInfo("获取神秘商店数据失败");
 }
 
-RefreshUserSecretShopCmd::RefreshUserSecretShopCmd(Callback<const MistGoods&> callBack, Callback<> cannotPay)
-    : _callBack(std::move(callBack)), _cannotPay(std::move(cannotPay)) {
+RefreshUserSecretShopCmd::RefreshUserSecretShopCmd(Callback<> cannotPay) : _cannotPay(std::move(cannotPay)) {
     showLoading();
     ShopDelegate(*this).refreshUserSecretShop();
 }
 
 void RefreshUserSecretShopCmd::result(amf::Value answer) {
-    _callBack(goodsOf(answer));
+    MistGoods goods = goodsOf(answer);
+    if (goods.empty()) return unreadable();
+    // Free when the goods' time was up at the server, paid otherwise: only the server's record tells.
+    if (const auto user = answer["userBase"].record<UserBase>()) {
+        GameModel::ins().setUserBase(user);
+    } else {
+        Resync::ins().ask(Holding::RECORD);
+    }
+    keepGoods(std::move(goods));
 }
 
 void RefreshUserSecretShopCmd::emptyResult() {
-    InfoTips::ins().showInfo("神秘商店刷新失败");
+    // The goods may have been replaced, and paid for, or not.
+    InfoTips::ins().showInfo(FaultInfo::failedCall().message);
 }
 
 void RefreshUserSecretShopCmd::fault(const FaultInfo& info) {
@@ -85,6 +101,7 @@ BuyUserSecretShopCmd::BuyUserSecretShopCmd(Ref<UserSecretShop> good, Callback<> 
 }
 
 void BuyUserSecretShopCmd::result(amf::Value answer) {
+    if (!answer["awardItems"].isList()) return unreadable();
     const auto awards = answer["awardItems"].list<AwardItem>();
     AwardDialog::showAwards(awards);
     AwardUtil::getAwards(awards);
@@ -94,7 +111,8 @@ void BuyUserSecretShopCmd::result(amf::Value answer) {
 }
 
 void BuyUserSecretShopCmd::emptyResult() {
-    InfoTips::ins().showInfo("购买失败");
+    // The good may have been sold, or not.
+    InfoTips::ins().showInfo(FaultInfo::failedCall().message);
 }
 
 void BuyUserSecretShopCmd::fault(const FaultInfo& info) {

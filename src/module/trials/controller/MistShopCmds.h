@@ -4,38 +4,47 @@
 
 #include "foundation/service/FaultInfo.h"
 #include "foundation/service/QuietCommand.h"
+#include "foundation/utils/AwardHoldings.h"
 #include "foundation/vos/model/UserSecretShop.h"
 #include "platform/core/Callback.h"
+#include "platform/core/Event.h"
 
 namespace kordane {
 
 /// The goods that these commands hand on all have their `secretShop` row.
 using MistGoods = RefList<UserSecretShop>;
 
+/// Sent on the bus whenever new goods are held, in `mistGoods` of `GameModel`.
+inline constexpr EventType<> MIST_GOODS_LISTED{"mistGoodsListed"};
+
 /// Lists the goods of the mist shop.
 class GetMistShopDataCmd : public QuietCommand<amf::Value> {
 public:
-    explicit GetMistShopDataCmd(Callback<const MistGoods&> callBack);
+    /// With no overlay and no tip, for a fetch that the player did not ask for.
+    static constexpr bool QUIETLY = true;
+
+    explicit GetMistShopDataCmd(bool quietly = false);
 
 private:
     void result(amf::Value answer) override;
     void emptyResult() override;
 
-    Callback<const MistGoods&> _callBack;
+    bool _quietly;
 };
 
-/// Has the goods replaced, which the server charges for unless their time is up.
+/// Has the goods replaced, which the server charges for unless their time is up. Its answer does not say what was
+/// charged, so the record is asked for again.
 class RefreshUserSecretShopCmd : public QuietCommand<amf::Value> {
 public:
     /// `cannotPay` runs when the server finds the crystals short.
-    explicit RefreshUserSecretShopCmd(Callback<const MistGoods&> callBack, Callback<> cannotPay = {});
+    explicit RefreshUserSecretShopCmd(Callback<> cannotPay = {});
 
 private:
     void result(amf::Value answer) override;
     void emptyResult() override;
     void fault(const FaultInfo& info) override;
+    Holdings touches() const override { return Holding::RECORD | Holding::SHOPS; }
 
-    Callback<const MistGoods&> _callBack;
     Callback<> _cannotPay;
 };
 
@@ -48,6 +57,7 @@ private:
     void result(amf::Value answer) override;
     void emptyResult() override;
     void fault(const FaultInfo& info) override;
+    Holdings touches() const override { return AWARD_HOLDINGS | Holding::SHOPS; }
 
     Ref<UserSecretShop> _good;
     Callback<> _callBack;

@@ -13,8 +13,12 @@ namespace kordane {
 /// Fetches the VIP table and keeps it, without the row of level 0, which grants nothing.
 class GetVipInfoCmd : public Command<amf::Value> {
 public:
-    explicit GetVipInfoCmd(Callback<amf::Value> callBack = {}) : _callBack(std::move(callBack)) {
-        showLoading();
+    /// With no overlay and no tip, for a fetch that the player did not ask for.
+    static constexpr bool QUIETLY = true;
+
+    explicit GetVipInfoCmd(Callback<amf::Value> callBack = {}, bool quietly = false)
+        : _callBack(std::move(callBack)), _quietly(quietly) {
+        if (!quietly) showLoading();
         NoticeDelegate(*this).listVips();
     }
 
@@ -27,9 +31,13 @@ private:
         _callBack(answer);
     }
 
-    void emptyResult() override { InfoTips::ins().showInfo("获取vip信息失败"); }
+    void emptyResult() override {
+        if (!_quietly) InfoTips::ins().showInfo("获取vip信息失败");
+    }
+    bool omitDefaultFault() const override { return _quietly; }
 
     Callback<amf::Value> _callBack;
+    bool _quietly;
 };
 
 } // namespace kordane

@@ -53,6 +53,7 @@ public:
 
 private:
     void result() override {}
+    Holdings touches() const override { return Holding::RECORD; }
 };
 
 } // namespace kordane

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "component/base/DoubleTap.h"
 #include "component/base/RootManager.h"
 #include "foundation/event/GameEvent.h"
 #include "foundation/manager/DicManager.h"
@@ -16,14 +17,11 @@ namespace kordane {
 
 namespace {
 
-/// The buttons of the creation go on at the same spot, so the second half of a double tap, which comes up to 0.35 s
-/// after the first, would make the next choice unseen, and for good.
-constexpr Seconds SEEN_BEFORE_CHOSEN = 0.5s;
-
 /// A touch that began before the view came takes nothing of it, since the stage routes a touch to where it began.
 void showPastDoubleTap(const Ref<Node>& view) {
-    view->touchable = false;
-    delayCall(*view, SEEN_BEFORE_CHOSEN, [&shown = *view] { shown.touchable = true; });
+    // The buttons of the creation go on at the same spot, so the second half of a double tap would make the next
+    // choice unseen, and for good.
+    holdOffDoubleTap(*view);
     RootManager::showOverGame(view);
 }
 

@@ -73,7 +73,8 @@ void Step3Action::offerPlacement() {
     awaitTap([this] {
         show({});
         placeRestingHeros();
-        awaitLineUpSaved([this] { askForSwap(); });
+        // A save whose answer was lost may or may not have placed them: the heroes that the server holds tell.
+        awaitLineUpSaved([this] { offerPlacement(); });
     });
 }
 

@@ -11,7 +11,7 @@ namespace kordane {
 void Step4Action::initEvent() {
     on(GuideEvent::PARTNER_PANEL_SHOWN, [this] {
         show({.hole = Rect{25, 153, 589, 146}, .arrow = {{{524, 228}, Right}}, .speech = say(312, "stp4d2")});
-        restartIfFetchFails();
+        restartIfFetchFails({"friendClient.getFriendRecommendation"});
     });
     on(GuideEvent::PARTNERL_CHOOSEN, [this] {
         show({.hole = Rect{251, 785, 166, 64}, .arrow = {{{250, 816}, Right}}});
@@ -34,7 +34,7 @@ void Step4Action::enterStep() {
 
 void Step4Action::pointAtGate() {
     show({.hole = Rect{470, 393, 142, 63}, .arrow = {{{469, 422}, Right}}});
-    restartIfFetchFails();
+    restartIfFetchFails({"pveClient.listPves", "pveClient.listUserPveGates"});
 }
 
 void Step4Action::askForDrag() {

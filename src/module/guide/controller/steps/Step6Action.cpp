@@ -10,7 +10,7 @@ namespace kordane {
 void Step6Action::initEvent() {
     on(GuideEvent::SHOW_CHOOSE_EQUIP, [this] {
         show({.hole = Rect{28, 131, 586, 142}, .arrow = {{{526, 208}, Right}}, .speech = say(280, "stp6d2")});
-        restartIfFetchFails();
+        restartIfFetchFails({"equipClient.listEquips"});
     });
     on(GuideEvent::EQUIP_SELECTED, [this] { show({.hole = Rect{251, 785, 136, 62}, .arrow = {{{317, 785}, Down}}}); });
     on(GameEvent::EQUIP_PUT_ON, [this] { conclude(); });

@@ -12,6 +12,10 @@ public:
 private:
     void initEvent() override;
     void enterStep() override;
+    void pointAtSlot();
+    /// After a draw that failed, waits for the server's word on the heroes and souls: the draw may have been made.
+    void awaitDrawOutcome(int heldBefore);
+    void concludeDraw();
 };
 
 } // namespace kordane

@@ -36,13 +36,13 @@ FightHeroEmbattleFrame::FightHeroEmbattleFrame() : _frame(addAt<EmbattleFrame>({
     listen(EventBus::ins(), GameEvent::EMBATTLE_HERO_SELECTED, [this](const Ref<UserHero>& hero) { place(hero); });
     listen(*this, REMOVED_FROM_STAGE, [this] {
         hideHelp();
-        if (GlobalVars::ins().embattleChanged) send<SaveEmbattleCmd>(*_frame, false, _movedEquipTypes, true);
+        if (GlobalVars::ins().embattleChanged) save(false, true);
     });
 
     if (GameModel::ins().guideStep() == 0) return;
     _firstSwap = listen(EventBus::ins(), GuideEvent::EMBATTLE_SWITCHED, [this] {
         _firstSwap.cancel();
-        if (inLesson(GuideLesson::LineUp)) save(true);
+        if (inLesson(GuideLesson::LineUp)) save(true, false);
     });
 }
 
@@ -57,7 +57,7 @@ void FightHeroEmbattleFrame::addButtons() {
     const auto showCard = addAt<BlueButton>({450, 78}, GUtil::text("showCard"));
     showCard->setSize(160, 52);
     onPress(*showCard, [] { changeScreen(ScreenConst::SCREEN_HERO_TEAM); });
-    onPress(*addAt<GreenButton>({251, 668}, GUtil::text("confirm")), [this] { save(true); });
+    onPress(*addAt<GreenButton>({251, 668}, GUtil::text("confirm")), [this] { save(true, false); });
     onPress(*addAt<TextureBtn>({540, 669}, "help"), [this] { showHelp(); });
 }
 
@@ -86,7 +86,9 @@ void FightHeroEmbattleFrame::place(const Ref<UserHero>& hero) {
     if (!_targetSlot) return;
 
     RefList<UserEquip> handedOn;
+    _wornWhenSaved.try_emplace(hero, hero->userEquips);
     if (const Ref<UserHero>& old = _targetSlot->getTargetHero()) {
+        _wornWhenSaved.try_emplace(old, old->userEquips);
         handedOn = std::exchange(old->userEquips, {});
         old->isUsed = 0;
         old->position = 0;
@@ -97,11 +99,17 @@ void FightHeroEmbattleFrame::place(const Ref<UserHero>& hero) {
     hero->isUsed = 1;
     _targetSlot->setTargetHero(hero);
     GlobalVars::ins().embattleChanged = true;
-    if (GameModel::ins().guideStep() > 1) save(true);
+    if (GameModel::ins().guideStep() > 1) save(true, false);
 }
 
-void FightHeroEmbattleFrame::save(bool showInfo) {
-    send<SaveEmbattleCmd>(*_frame, showInfo, _movedEquipTypes);
+void FightHeroEmbattleFrame::save(bool showInfo, bool leaving) {
+    const auto settled = [this, leaving](bool saved) {
+        if (saved) return _wornWhenSaved.clear();
+        if (!leaving) return; // the editor still shows the line-up that it will send again
+        // The heroes are back where the server holds them, and so are their pieces.
+        for (const auto& [hero, worn] : std::exchange(_wornWhenSaved, {})) hero->userEquips = worn;
+    };
+    sendSettled<SaveEmbattleCmd>(owned(settled), *_frame, showInfo, _movedEquipTypes, leaving);
 }
 
 } // namespace kordane

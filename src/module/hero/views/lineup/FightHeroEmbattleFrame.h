@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "foundation/vos/model/UserHero.h"
@@ -22,13 +23,16 @@ private:
     void hideHelp();
     void askForHero(int position);
     void place(const Ref<UserHero>& hero);
-    void save(bool showInfo);
+    /// When `leaving`, a save that is not taken puts the heroes and their pieces back as the server holds them.
+    void save(bool showInfo, bool leaving);
 
     Ref<EmbattleFrame> _frame;
     Ref<ChooseEmbattleHeroPanel> _chooser;
     Ref<Node> _help;
     EmbattlePosItem* _targetSlot = nullptr;
     std::set<int> _movedEquipTypes;
+    /// What the heroes that choices have touched wore at the last save, by hero.
+    std::map<Ref<UserHero>, RefList<UserEquip>> _wornWhenSaved;
     Handle _firstSwap;
 };
 

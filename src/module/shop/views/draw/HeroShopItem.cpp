@@ -6,6 +6,7 @@
 #include "component/assets/SoundManager.h"
 #include "component/assets/TextfieldFactory.h"
 #include "component/base/Buttons.h"
+#include "component/base/DoubleTap.h"
 #include "foundation/manager/TimerManager.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/utils/AccountUtil.h"
@@ -44,7 +45,11 @@ HeroShopItem::HeroShopItem(size_t index) : Box(174, 409), _index(static_cast<int
     _priceLine->add<Image>(uiTexture("gameMoneyIcon"), 38, 38);
     _priceT = _priceLine->addAt<Label>({42, 0}, "", rowStyle(26));
 
-    listen(*addAt<YellowButton>({18, 333}, GUtil::text("chose")), Button::TRIGGERED, [this] { buy(); });
+    const auto buyBtn = addAt<YellowButton>({18, 333}, GUtil::text("chose"));
+    listen(*buyBtn, Button::TRIGGERED, [this, &button = *buyBtn] {
+        holdOffDoubleTap(button);
+        buy();
+    });
     // The guide lights up the whole slot, so all of it answers.
     listen(*this, TAP, [this] {
         if (GameModel::ins().guideStep() == GotHeroPanel::GUIDE_STEP) buy();

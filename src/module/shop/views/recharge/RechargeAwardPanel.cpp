@@ -43,11 +43,7 @@ void RechargeAwardPanel::showDetails(const amf::Value& data) {
 }
 
 void RechargeAwardPanel::confirm() {
-    if (_isRankPayAward) {
-        send<GetPayAwardCmd>(_data["userDepositAwardId"].toNumber());
-    } else {
-        AwardUtil::getAwards({_data.record<AwardItem>()});
-    }
+    if (_isRankPayAward) send<GetPayAwardCmd>(_data["userDepositAwardId"].toNumber());
     closeSelf();
 }
 

@@ -2,7 +2,6 @@
 
 #include "component/base/BasePanel.h"
 #include "component/frame/DetailCard.h"
-#include "foundation/vos/model/UserHero.h"
 #include "platform/amf/Value.h"
 
 namespace kordane {
@@ -15,11 +14,8 @@ public:
     /// True for the award of a sum paid over time, which is yet to be claimed; false for that of the first payment.
     explicit RechargeAwardPanel(bool isRankPayAward = true);
 
-    /// The answer of `listPayAwards`, or the `AwardItem` of the first payment.
+    /// The answer of `listPayAwards`, or the `AwardItem` of the first payment, which is booked already.
     void showDetails(const amf::Value& data);
-    /// The hero of the first payment, which the server has granted and which is booked when the player goes on; none
-    /// in the other form.
-    Ref<UserHero> heroToBook() const { return _isRankPayAward ? nullptr : _data["obj"].record<UserHero>(); }
 
 private:
     void confirm();

@@ -7,9 +7,10 @@
 #include "component/assets/TextfieldFactory.h"
 #include "component/base/Buttons.h"
 #include "component/dialog/CostInfoContent.h"
-#include "foundation/consts/ItemConst.h"
 #include "foundation/consts/PathConst.h"
+#include "foundation/event/EventBus.h"
 #include "foundation/manager/TimerManager.h"
+#include "foundation/model/GameModel.h"
 #include "foundation/utils/GUtil.h"
 #include "module/shadowroad/views/SpeechBubble.h"
 #include "platform/core/Timers.h"
@@ -34,8 +35,15 @@ MistShopFrame::MistShopFrame()
 
     // The frame is kept, so a shop that has not come is asked for again on the next showing.
     listen(*this, ADDED_TO_STAGE, [this] {
-        if (_tiles.empty()) send<GetMistShopDataCmd>(owned([this](const MistGoods& goods) { stockShelf(goods); }));
+        if (_tiles.empty()) send<GetMistShopDataCmd>();
     });
+    listen(EventBus::ins(), MIST_GOODS_LISTED, [this] { takeGoods(GameModel::ins().mistGoods); });
+}
+
+void MistShopFrame::takeGoods(const MistGoods& goods) {
+    if (_tiles.empty()) return stockShelf(goods);
+    showGoods(goods);
+    if (timeLeft() > 0) startCountdown();
 }
 
 void MistShopFrame::stockShelf(const MistGoods& goods) {
@@ -72,32 +80,14 @@ void MistShopFrame::tick() {
     // Until goods that last have come, the next showing tries again: the refresh may fail, and goods that arrive
     // expired would have the shop ask without end.
     _nextShowing = listen(*this, ADDED_TO_STAGE, [this] { startCountdown(); });
-    refreshForFree();
-}
-
-void MistShopFrame::refreshForFree() {
-    send<RefreshUserSecretShopCmd>(owned([this](const MistGoods& goods) {
-        showGoods(goods);
-        if (timeLeft() > 0) startCountdown();
-    }));
+    send<RefreshUserSecretShopCmd>();
 }
 
 void MistShopFrame::confirmPaidRefresh() {
-    // Goods whose time is up, as after a free refresh that failed, are replaced for nothing by the server too: the
-    // player is neither asked for crystals nor charged them.
-    if (timeLeft() <= 0) return refreshForFree();
-    const auto refreshed = [this](const MistGoods& goods) {
-        GUtil::userInfoUtil().pay(ItemConst::ITEM_MONEY_GAME, _goods.front()->secretShop->refreshMoney);
-        showGoods(goods);
-        startCountdown();
-    };
+    // Whether the refresh is free is the server's to say, by its own clock, and the answer brings what it charged.
     const auto cannotPay = [] { offerMistRecharge("您的水晶不足,刷新失败,赶紧去充值吧~"); };
     confirmCrystalCost("使用水晶可以立即刷出新的商品,是否继续刷新?", _goods.front()->secretShop->refreshMoney,
-                       owned([this, refreshed, cannotPay] {
-                           // The time may have run out while the player read the price.
-                           if (timeLeft() <= 0) return refreshForFree();
-                           send<RefreshUserSecretShopCmd>(owned(refreshed), owned(cannotPay));
-                       }));
+                       owned([this, cannotPay] { send<RefreshUserSecretShopCmd>(owned(cannotPay)); }));
 }
 
 } // namespace kordane

@@ -17,12 +17,12 @@ public:
     MistShopFrame();
 
 private:
+    void takeGoods(const MistGoods& goods);
     void stockShelf(const MistGoods& goods);
     void showGoods(const MistGoods& goods);
     Number timeLeft() const;
     void startCountdown();
     void tick();
-    void refreshForFree();
     void confirmPaidRefresh();
 
     Ref<ImageLoader> _merchant;

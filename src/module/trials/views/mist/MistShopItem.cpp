@@ -6,6 +6,7 @@
 #include "component/assets/AssetUtil.h"
 #include "component/assets/TextfieldFactory.h"
 #include "component/award/AwardPictures.h"
+#include "component/base/DoubleTap.h"
 #include "component/dialog/CostInfoContent.h"
 #include "foundation/consts/ItemConst.h"
 #include "foundation/manager/DicManager.h"
@@ -44,7 +45,10 @@ MistShopItem::MistShopItem() : Box(MIST_TILE.width, MIST_TILE.height) {
     _price = addAt<AwardMoneyIcon>({0, 155}, rowStyle(26));
     _soldIcon = addAt<Image>({40, 58}, uiTexture("soldIcon"));
     _buyBtn = addAt<YellowButton>({26, 203}, GUtil::text("buy"));
-    listen(*_buyBtn, Button::TRIGGERED, [this] { send<BuyUserSecretShopCmd>(_good, owned([this] { showSold(); })); });
+    listen(*_buyBtn, Button::TRIGGERED, [this] {
+        holdOffDoubleTap(*_buyBtn);
+        send<BuyUserSecretShopCmd>(_good, owned([this] { showSold(); }));
+    });
 }
 
 void MistShopItem::showData(Ref<UserSecretShop> good) {
