@@ -118,5 +118,33 @@ TEST(LostFight, TheClientAsksAgainAndHoldsWhatTheServerFoughtAndBooked) {
     }
 }
 
+TEST(LostFight, AFightSetUpBeforeTheGatesCameAgainCountsOnTheGatesThatCame) {
+    for (const bool elite : {false, true}) {
+        SCOPED_TRACE(elite ? "elite" : "campaign");
+        ArenaPlayer player;
+        if (elite) {
+            showEliteTrials(player);
+            player.choose("提灯引路");
+        } else {
+            player.choosePicture("heroRoadBtnUp");
+            player.settle();
+            player.tap(player.find<PveDetailContainer>()->localToStage({515, -56}));
+            player.settle();
+        }
+        chooseFirstPartner(player);
+        // Another call's answer is lost meanwhile, and the gates are asked for again.
+        Resync::ins().ask(Holding::GATES);
+        player.waitUntil([] { return !Resync::ins().settling(); });
+        player.choose("开始战斗");
+        finishFight(player);
+
+        const Number gateId = player.peer().calls("fightPveGateV2").at(0).args[0].toNumber();
+        if (!heldGate(player, gateId)) showEliteTrials(player);
+        const Ref<UserPveGate> gate = heldGate(player, gateId);
+        ASSERT_TRUE(gate);
+        EXPECT_EQ(gate->todayCount, player.books().today->gateFights.count(toInt(gateId)));
+    }
+}
+
 } // namespace
 } // namespace kordane

@@ -52,11 +52,13 @@ RefreshChapterGatesCmd::RefreshChapterGatesCmd(Number pveId) : _pveId(pveId) {
 }
 
 void RefreshChapterGatesCmd::result(amf::Value answer) {
-    const ChapterGatesCame came{_pveId, ChapterGates::of(answer)};
+    ChapterGatesCame came{_pveId, ChapterGates::of(answer)};
     if (came.gates.userPveGates.empty()) return unreadable();
     auto& kept = GameModel::ins().pveGates;
-    if (const auto chapter = kept.find(toInt<int64_t>(_pveId)); chapter != kept.end())
-        chapter->second = came.gates.userPveGates;
+    if (const auto chapter = kept.find(toInt<int64_t>(_pveId)); chapter != kept.end()) {
+        chapter->second = mergedGates(chapter->second, came.gates.userPveGates);
+        came.gates.userPveGates = chapter->second;
+    }
     EventBus::ins().dispatch(CHAPTER_GATES_CAME, came);
 }
 

@@ -16,6 +16,7 @@
 #include "foundation/utils/GUtil.h"
 #include "foundation/utils/ObjectUtils.h"
 #include "module/fight/model/FightDataCenter.h"
+#include "module/shadowroad/model/GateRules.h"
 #include "module/shadowroad/views/EnergyOffer.h"
 #include "module/shadowroad/views/FightRoad.h"
 #include "module/trials/controller/TrialsCmds.h"
@@ -56,7 +57,10 @@ EliteTrailsFrame::EliteTrailsFrame() {
     listen(*_grid, ElitePveItem::SELECT, [this](const Ref<ElitePveItem>& tile) { selectTile(tile); });
     listen(EventBus::ins(), GameEvent::SHOW_FIGHT, [this] { afterFight(); });
     listen(EventBus::ins(), CHAPTER_GATES_CAME, [this](const ChapterGatesCame& came) {
-        if (_resetMoney && came.pveId == _chapters[_index]->id) takeGates(came.gates);
+        if (!_resetMoney || came.pveId != _chapters[_index]->id) return;
+        _gates = mergedGates(_gates, came.gates.userPveGates);
+        _resetMoney = came.gates.resetMoney;
+        drawGates();
     });
     // The frame is kept, so what has not come is asked for again on the next showing.
     listen(*this, ADDED_TO_STAGE, [this] {
