@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "component/dialog/InfoTips.h"
 #include "foundation/consts/ItemConst.h"
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GameEvent.h"
@@ -36,6 +37,10 @@ void BuyHeroCmd::result(Answered answer) {
 }
 
 void BuyHeroCmd::emptyResult() {
+    InfoTips::ins().showInfo("购买失败");
+}
+
+void BuyHeroCmd::unreadableResult() {
     tellOutcomeUnknown(*this);
 }
 
