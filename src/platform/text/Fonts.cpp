@@ -552,10 +552,6 @@ Fonts::Fonts() : _library(std::make_unique<Library>()) {}
 
 Fonts::~Fonts() = default;
 
-bool Fonts::draws(Typeface face, char32_t character) {
-    return isInvisible(character) || _library->faceWith(face, character) != nullptr;
-}
-
 double Fonts::advance(Typeface face, char32_t character) {
     const auto [entry, isNew] = _library->advances[static_cast<size_t>(face)].try_emplace(character, 0);
     if (FT_Face font = isNew && !isInvisible(character) ? _library->faceWith(face, character) : nullptr) {

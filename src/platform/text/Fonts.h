@@ -55,10 +55,6 @@ public:
     Fonts();
     ~Fonts();
 
-    /// Whether some font draws the character. Those that are never seen (joiners, variation selectors, controls) count
-    /// as drawn, as nothing.
-    bool draws(Typeface face, char32_t character);
-
     /// How far the pen moves for a character of size 1.
     double advance(Typeface face, char32_t character);
 

@@ -1,7 +1,6 @@
 #include "platform/text/TextLayout.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include <linebreak.h>
