@@ -36,6 +36,8 @@ constexpr int GLYPH_PAGE_HEIGHT = 512;
 /// After this many pages the cache starts afresh; a page lives on for as long as a text still shows it.
 constexpr int MOST_GLYPH_PAGES = 8;
 constexpr int GLYPH_MARGIN = 2;
+/// After this many signs of emoji shaped, their list starts afresh.
+constexpr size_t MOST_PICTURE_SIGNS = 4096;
 constexpr double OUTLINE_PER_SIZE = 0.07;
 /// A colour picture is drawn this much smaller than its font's size, so that it stands as tall as an ideograph...
 constexpr double PICTURE_SHARE = 0.85;
@@ -263,7 +265,7 @@ struct Fonts::Library {
     }
 
     /// The font for a face, with what shapes text in it. HarfBuzz reads the advances from the font's own tables, in
-    /// its units, so that they hold whatever size FreeType was last set to.
+    /// its units, whatever size FreeType was last set to for cutting a glyph.
     Font fontOf(FT_Face face) {
         const auto [entry, isNew] = fontIds.try_emplace(face, 0);
         if (isNew) {
@@ -318,6 +320,25 @@ struct Fonts::Library {
                  {(pen - signPen + place.x_offset) * shaper.perUnit, place.y_offset * shaper.perUnit},
                  place.x_advance * shaper.perUnit});
             pen += place.x_advance;
+        }
+    }
+
+    /// A font of colour pictures draws each sign alone, whatever stands beside it; as its list of joined emoji is long
+    /// to search, each sign is shaped only once.
+    void shapePicture(FT_Face face, std::u32string_view text, size_t begin, size_t end, Shaped& shaped) {
+        std::pair<FT_Face, std::u32string> key{face, text.substr(begin, end - begin)};
+        auto found = pictureSigns.find(key);
+        if (found == pictureSigns.end()) {
+            if (pictureSigns.size() >= MOST_PICTURE_SIGNS) pictureSigns.clear();
+            std::vector<bool> starts(key.second.size(), false);
+            starts.front() = true;
+            Shaped alone{{}, starts};
+            shapeRun(face, key.second, 0, key.second.size(), starts, alone);
+            found = pictureSigns.emplace(std::move(key), std::move(alone.glyphs)).first;
+        }
+        for (Placed glyph : found->second) {
+            glyph.character += begin;
+            shaped.glyphs.push_back(glyph);
         }
     }
 
@@ -518,6 +539,7 @@ struct Fonts::Library {
     hb_language_t chinese = hb_language_from_string("zh-Hans", -1);
     std::vector<Shaper> shapers;
     std::unordered_map<FT_Face, Font> fontIds;
+    std::map<std::pair<FT_Face, std::u32string>, std::vector<Placed>> pictureSigns;
 };
 
 bool isInvisible(char32_t c) {
@@ -578,6 +600,10 @@ Fonts::Shaped Fonts::shape(Typeface face, std::u32string_view text) {
         if (drawing && *drawing && *drawing == runFace) continue;
         endRun(begin);
         if (!drawing) continue;
+        if (*drawing && Library::isPictureFont(*drawing)) {
+            library.shapePicture(*drawing, text, begin, end, shaped);
+            continue;
+        }
         if (!*drawing) {
             library.placeholderAt(face, begin, shaped);
             continue;

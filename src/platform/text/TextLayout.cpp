@@ -20,9 +20,16 @@ bool isFlagLetter(char32_t c) {
     return c >= 0x1F1E6 && c <= 0x1F1FF;
 }
 
-/// The line-break library knows no flag letters and reads U+FFFF as the end of the text; they break as ideographs.
-utf32_t breaksAs(char32_t c) {
-    return isFlagLetter(c) || c == 0xFFFF ? U'一' : c;
+/// What the line-break library is given for a character. It knows no flag letters and reads U+FFFF as the end of the
+/// text; those, the emoji and the ideographs beyond the first plane, where it would search its whole table, break as
+/// the ideographs that they break as by the Unicode rules. A character within a sign breaks as a combining mark, so the
+/// sign as its first character.
+utf32_t breaksAs(char32_t c, bool joinsPrevious) {
+    constexpr char32_t COMBINING = 0x0301;
+    if (joinsPrevious) return COMBINING;
+    const bool pictures = c >= 0x1F000 && c <= 0x1FAFF;
+    const bool ideographs = c >= 0x20000 && c <= 0x3FFFD;
+    return isFlagLetter(c) || pictures || ideographs || c == 0xFFFF ? U'一' : c;
 }
 
 /// Where the line that begins at `first` ends. It takes at least one character.
@@ -74,7 +81,7 @@ TextLayout TextLayout::of(const std::vector<TextRun>& runs, std::string_view fon
         for (size_t i = 0; i < text.size(); ++i) {
             const bool joins = i > 0 && !shaped.startsSign[i];
             layout.characters.push_back({text[i], face, size, run.color, 0, 0, joins});
-            codes.push_back(breaksAs(text[i]));
+            codes.push_back(breaksAs(text[i], joins));
         }
         for (const Fonts::Placed& glyph : shaped.glyphs) {
             layout.characters[first + glyph.character].advance += glyph.advance * size;
