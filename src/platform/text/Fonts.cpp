@@ -264,25 +264,57 @@ struct Fonts::Library {
         return faceWith(wanted, first);
     }
 
-    /// The font for a face, with what shapes text in it. HarfBuzz reads the advances from the font's own tables, in
-    /// its units, whatever size FreeType was last set to for cutting a glyph.
+    /// The font for a face, with what shapes text in it. HarfBuzz takes a glyph's index and advance from FreeType,
+    /// which holds those tables already, at a size of one unit to the pixel; in a picture font, which takes no such
+    /// size, it reads them itself. FreeType reads an advance from the file each time, so each is asked for once.
     Font fontOf(FT_Face face) {
         const auto [entry, isNew] = fontIds.try_emplace(face, 0);
         if (isNew) {
             entry->second = static_cast<Font>(shapers.size());
-            hb_font_t* font = hb_ft_font_create_referenced(face);
-            hb_ot_font_set_funcs(font);
-            const auto units = static_cast<int>(hb_face_get_upem(hb_font_get_face(font)));
-            hb_font_set_scale(font, units, units);
-            shapers.push_back({face, ShaperFont(font), (isPictureFont(face) ? PICTURE_SHARE : 1.0) / units});
+            hb_font_t* reader = hb_ft_font_create_referenced(face);
+            const auto units = static_cast<int>(hb_face_get_upem(hb_font_get_face(reader)));
+            const bool picture = isPictureFont(face);
+            if (picture) hb_ot_font_set_funcs(reader);
+            const int scale = picture ? units : units * 64;
+            hb_font_set_scale(reader, scale, scale);
+            auto asked = std::make_unique<std::unordered_map<uint32_t, hb_position_t>>();
+            hb_font_t* font = hb_font_create_sub_font(reader);
+            hb_font_destroy(reader);
+            hb_font_set_funcs(font, advanceFuncs.get(), asked.get(), nullptr);
+            shapers.push_back(
+                {face, ShaperFont(font), (picture ? PICTURE_SHARE : 1.0) / scale, units, std::move(asked)});
         }
         return entry->second;
+    }
+
+    static hb_font_funcs_t* keptAdvances() {
+        hb_font_funcs_t* funcs = hb_font_funcs_create();
+        hb_font_funcs_set_glyph_h_advance_func(
+            funcs,
+            [](hb_font_t* font, void* kept, hb_codepoint_t glyph, void*) {
+                auto& asked = *static_cast<std::unordered_map<uint32_t, hb_position_t>*>(kept);
+                const auto [entry, isNew] = asked.try_emplace(glyph, 0);
+                if (isNew) entry->second = hb_font_get_glyph_h_advance(hb_font_get_parent(font), glyph);
+                return entry->second;
+            },
+            nullptr, nullptr);
+        hb_font_funcs_make_immutable(funcs);
+        return funcs;
+    }
+
+    /// The font for a face, at the size that it is shaped at, which cutting a glyph changes.
+    Font readyToShape(FT_Face face) {
+        const Font font = fontOf(face);
+        if (const int units = shapers[font].units; !isPictureFont(face) && face->size->metrics.x_ppem != units) {
+            FT_Set_Char_Size(face, 0, fixed(units), 72, 72);
+        }
+        return font;
     }
 
     /// Shapes the signs from `begin` to `end`, all drawn by one face, with the rest of the text as their context.
     void shapeRun(FT_Face face, std::u32string_view text, size_t begin, size_t end, const std::vector<bool>& signStarts,
                   Shaped& shaped) {
-        const Font font = fontOf(face);
+        const Font font = readyToShape(face);
         const Shaper& shaper = shapers[font];
         hb_buffer_t* run = buffer.get();
         hb_buffer_clear_contents(run);
@@ -346,7 +378,7 @@ struct Fonts::Library {
     void placeholderAt(Typeface wanted, size_t at, Shaped& shaped) {
         FT_Face face = faceWith(wanted, PLACEHOLDER);
         if (!face) return;
-        const Font font = fontOf(face);
+        const Font font = readyToShape(face);
         const uint32_t index = FT_Get_Char_Index(face, PLACEHOLDER);
         const double advance = hb_font_get_glyph_h_advance(shapers[font].font.get(), index) * shapers[font].perUnit;
         shaped.glyphs.push_back({at, font, index, {}, advance});
@@ -517,6 +549,8 @@ struct Fonts::Library {
         FT_Face face;
         ShaperFont font;
         double perUnit; ///< the size-1 length of one of the font's units
+        int units;      ///< to its size
+        std::unique_ptr<std::unordered_map<uint32_t, hb_position_t>> advances;
     };
 
     CHandle<FT_Library, FT_Done_FreeType> freetype;
@@ -536,6 +570,7 @@ struct Fonts::Library {
     // What shapes text: it holds on to the faces, so it goes first.
     SignBreaker signs;
     CHandle<hb_buffer_t*, hb_buffer_destroy> buffer{hb_buffer_create()};
+    CHandle<hb_font_funcs_t*, hb_font_funcs_destroy> advanceFuncs{keptAdvances()};
     hb_language_t chinese = hb_language_from_string("zh-Hans", -1);
     std::vector<Shaper> shapers;
     std::unordered_map<FT_Face, Font> fontIds;

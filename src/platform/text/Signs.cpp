@@ -1,58 +1,47 @@
 #include "platform/text/Signs.h"
 
 #include <algorithm>
-#include <string>
 
-#include <unicode/ubrk.h>
-#include <unicode/utf16.h>
+#include <harfbuzz/hb.h>
 
 namespace kordane {
 
+/// HarfBuzz forms its clusters by the rules for grapheme clusters before it looks at any glyph, so a font without any
+/// table gives them.
 struct SignBreaker::Iterator {
-    UBreakIterator* breaks = nullptr;
-    std::u16string units;
-    std::vector<size_t> characterOf; ///< for each unit of `units`, the character that it is a part of
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_face_t* face = hb_face_builder_create();
+    hb_font_t* font = hb_font_create(face);
 
     ~Iterator() {
-        if (breaks) ubrk_close(breaks);
+        hb_font_destroy(font);
+        hb_face_destroy(face);
+        hb_buffer_destroy(buffer);
     }
 };
 
-SignBreaker::SignBreaker() : _iterator(std::make_unique<Iterator>()) {
-    UErrorCode status = U_ZERO_ERROR;
-    _iterator->breaks = ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status);
-    if (U_FAILURE(status)) _iterator->breaks = nullptr;
-}
+SignBreaker::SignBreaker() : _iterator(std::make_unique<Iterator>()) {}
 
 SignBreaker::~SignBreaker() = default;
 
 std::vector<bool> SignBreaker::starts(std::u32string_view text) {
-    std::vector<bool> starts(text.size(), true);
-    Iterator& it = *_iterator;
-    if (!it.breaks || text.size() < 2) return starts;
+    std::vector<bool> starts(text.size(), text.size() < 2);
+    if (text.size() < 2) return starts;
 
-    it.units.clear();
-    it.characterOf.clear();
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char32_t code = text[i] <= 0x10FFFF && (text[i] < 0xD800 || text[i] > 0xDFFF) ? text[i] : 0xFFFD;
-        if (code > 0xFFFF) {
-            it.units.push_back(static_cast<char16_t>(U16_LEAD(code)));
-            it.units.push_back(static_cast<char16_t>(U16_TRAIL(code)));
-            it.characterOf.insert(it.characterOf.end(), 2, i);
-        } else {
-            it.units.push_back(static_cast<char16_t>(code));
-            it.characterOf.push_back(i);
-        }
-    }
-    UErrorCode status = U_ZERO_ERROR;
-    ubrk_setText(it.breaks, it.units.data(), static_cast<int32_t>(it.units.size()), &status);
-    if (U_FAILURE(status)) return starts;
+    hb_buffer_t* buffer = _iterator->buffer;
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()), 0,
+                        static_cast<int>(text.size()));
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer);
+    // Nothing is hidden or left out, so that every sign keeps a glyph that names it.
+    hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_PRESERVE_DEFAULT_IGNORABLES);
+    hb_shape(_iterator->font, buffer, nullptr, 0);
 
-    std::fill(starts.begin(), starts.end(), false);
-    for (int32_t at = ubrk_first(it.breaks); at != UBRK_DONE && static_cast<size_t>(at) < it.units.size();
-         at = ubrk_next(it.breaks)) {
-        starts[it.characterOf[static_cast<size_t>(at)]] = true;
-    }
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    for (unsigned i = 0; i < count; ++i) starts[std::min<size_t>(infos[i].cluster, text.size() - 1)] = true;
+    starts.front() = true;
     return starts;
 }
 
