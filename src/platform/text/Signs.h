@@ -6,8 +6,9 @@
 
 namespace kordane {
 
-/// Splits a text into the signs that a reader sees as one each, by the Unicode rules for grapheme clusters: a letter
-/// with its accents, an emoji with its skin tone, emoji joined into one, the two letters of a flag.
+/// Splits a text into the signs that a reader sees as one each, by the rules for grapheme clusters that shaping keeps:
+/// a letter with its marks and variation selectors, an emoji with its skin tone or its tags, emoji joined into one,
+/// the two letters of a flag.
 class SignBreaker {
 public:
     SignBreaker();
