@@ -17,7 +17,7 @@ void layOutName(benchmark::State& state, const char* name) {
     for ([[maybe_unused]] auto pass : state) benchmark::DoNotOptimize(TextLayout::of(runs, "Verdana", unbounded));
 }
 
-BENCHMARK_CAPTURE(layOutName, plain, "疾风忍者之王木叶村的守护")->Name("layout_name_plain");
+BENCHMARK_CAPTURE(layOutName, plain, "疾风忍者之王岚谷村的守护")->Name("layout_name_plain");
 BENCHMARK_CAPTURE(layOutName, sequences, "小👨‍👩‍👧岚🇨🇳冠🏳️‍🌈疾风忍者之王")
     ->Name("layout_name_sequences");
 

@@ -30,7 +30,7 @@ TEST(Gallery, SignsInEveryKindOfText) {
     stage.addAt<RichText>(
         {20, 290}, 300,
         "<font color='#FFE9A0'>" + name +
-            "</font>邀请你加入👨‍👩‍👧‍👦家族，一起守护🇨🇳🇯🇵🇰🇷的木叶村",
+            "</font>邀请你加入👨‍👩‍👧‍👦家族，一起守护🇨🇳🇯🇵🇰🇷的岚谷村",
         TextStyle{.size = 26, .color = WHITE, .lightBacking = 0x203040});
     snap(player, "signs-text-layer");
 }
