@@ -8,6 +8,7 @@
 #include "foundation/service/Resync.h"
 #include "module/equip/controller/EquipCmds.h"
 #include "module/hero/controller/HeroLoadCmds.h"
+#include "module/inforoom/controller/AwardCmds.h"
 #include "module/storage/controller/GetStorageListCmd.h"
 #include "module/userInfo/controller/GetVipInfoCmd.h"
 #include "module/userInfo/controller/UserCmds.h"
@@ -56,6 +57,9 @@ void teachResyncFetches() {
             sendSettled<GetUserEquipByTypeCmd>(resync.owned([all](bool came) { all->one(came); }), type);
     });
     resync.teach(Holding::VIP, [](Callback<bool> settled) { sendSettled<GetVipInfoCmd>(std::move(settled)); });
+    resync.teach(Holding::TASKS, [](Callback<bool> settled) {
+        sendSettled<GetSysAwardsListCmd>(std::move(settled), Callback<>{}, false);
+    });
 }
 
 } // namespace kordane

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "foundation/model/GameModel.h"
@@ -60,22 +62,29 @@ TEST(InfoRoom, AClaimIsGrantedOnceAndOnlyThenIsTheListFetchedAgain) {
     EXPECT_EQ(visit(), 1U);
     EXPECT_EQ(visit(), 1U);
 
-    const RefList<UserSysAward> before = GameModel::ins().sysAwardList;
+    const auto listed = [] {
+        std::vector<Number> ids;
+        for (const auto& task : GameModel::ins().sysAwardList) ids.push_back(task->sysAwardId);
+        return ids;
+    };
+    const std::vector<Number> before = listed();
     player.peer().answer("acquireSysAwards", nullptr);
     claimFirstTask(player);
     EXPECT_TRUE(player.sees("领取失败"));
+    // The claim may have been carried out, so the list is asked for again, quietly.
+    EXPECT_EQ(player.peer().calls("listSysAwards").size(), 2U);
     player.peer().fault("acquireSysAwards", "E:不该看到");
     claimFirstTask(player);
     EXPECT_FALSE(player.sees("不该看到") || player.seesLoading());
-    EXPECT_EQ(GameModel::ins().sysAwardList, before);
+    EXPECT_EQ(listed(), before);
 
     player.peer().unscript("acquireSysAwards");
     claimFirstTask(player);
     player.choose("确定");
-    EXPECT_EQ(player.all<SysAwardsListItemRenderer>().front()->data(), before[1]);
+    EXPECT_EQ(player.all<SysAwardsListItemRenderer>().front()->data()->sysAwardId, before[1]);
     EXPECT_EQ(GameModel::ins().userBase()->energy, player.books().energy);
     EXPECT_EQ(GameModel::ins().userBase()->gameMoney, player.books().crystals);
-    EXPECT_EQ(visit(), 2U);
+    EXPECT_EQ(visit(), 3U);
 }
 
 TEST(InfoRoom, AListThatArrivesAfterTheScreenHasGoneIsKept) {

@@ -51,6 +51,10 @@ private:
     }
 
     void emptyResult() override { _onClaimed(); }
+    /// What the award may bring.
+    Holdings touches() const override {
+        return Holding::RECORD | Holding::HEROES | Holding::SOULS | Holding::STORAGE | Holding::EQUIPMENT;
+    }
 
     Callback<> _onClaimed;
 };

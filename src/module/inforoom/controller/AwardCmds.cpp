@@ -17,8 +17,8 @@ constexpr const char* CLAIM_FAILED = "领取失败";
 
 } // namespace
 
-GetSysAwardsListCmd::GetSysAwardsListCmd(Callback<> callBack) : _callBack(std::move(callBack)) {
-    showLoading();
+GetSysAwardsListCmd::GetSysAwardsListCmd(Callback<> callBack, bool overlay) : _callBack(std::move(callBack)) {
+    if (overlay) showLoading();
     InfoRoomDelegate(*this).listSysAwards();
 }
 
@@ -38,7 +38,9 @@ GetSysAward::GetSysAward(Ref<UserSysAward> award, Callback<> callBack)
 void GetSysAward::result(PresentList<AwardItem> awards) {
     AwardDialog::showAwards(awards.records);
     AwardUtil::getAwards(awards.records);
-    std::erase(GameModel::ins().sysAwardList, _award);
+    // By its id: the list may have been fetched again since the row was shown.
+    std::erase_if(GameModel::ins().sysAwardList,
+                  [this](const Ref<UserSysAward>& task) { return task->sysAwardId == _award->sysAwardId; });
     // The server may offer a follow-up now.
     GlobalVars::ins().hasNewSysAward = true;
     _callBack();

@@ -8,10 +8,15 @@
 
 namespace kordane {
 
+/// What an award may bring.
+inline constexpr Holdings AWARD_HOLDINGS =
+    Holding::RECORD | Holding::HEROES | Holding::SOULS | Holding::STORAGE | Holding::EQUIPMENT;
+
 /// Fetches the task awards into the client state. An answer without a list is a failure.
 class GetSysAwardsListCmd : public QuietCommand<PresentList<UserSysAward>> {
 public:
-    explicit GetSysAwardsListCmd(Callback<> callBack);
+    /// A fetch that the player did not ask for shows no loading overlay.
+    explicit GetSysAwardsListCmd(Callback<> callBack, bool overlay = true);
 
 private:
     void result(PresentList<UserSysAward> awards) override;
@@ -27,6 +32,7 @@ public:
 private:
     void result(PresentList<AwardItem> awards) override;
     void emptyResult() override;
+    Holdings touches() const override { return AWARD_HOLDINGS | Holding::TASKS; }
 
     Ref<UserSysAward> _award;
     Callback<> _callBack;
@@ -40,6 +46,7 @@ public:
 private:
     void result(amf::Value answer) override;
     void emptyResult() override;
+    Holdings touches() const override { return AWARD_HOLDINGS; }
 
     Callback<> _callBack;
 };
