@@ -171,7 +171,9 @@ TEST_P(MonkeyJourney, BreaksNothing) {
             ADD_FAILURE() << "the guide has held the player at step " << guideStep << " since step " << guideStepSince;
         }
         ASSERT_FALSE(HasFailure()) << "seed " << seed << ", step " << step << " on " << Driver::screen() << " after "
-                                   << lastCalls(monkey.peer()) << ": " << monkey.describe();
+                                   << lastCalls(monkey.peer())
+                                   << (refuser ? "; lately " + refuser->recent() : std::string()) << ": "
+                                   << monkey.describe();
     }
 
     const std::vector<std::string> called = monkey.peer().operations();

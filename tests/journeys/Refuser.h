@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <random>
 #include <string>
 
@@ -19,15 +20,19 @@ public:
     size_t refused() const { return _refused; }
     /// How many of those the server has carried out.
     size_t lost() const { return _lost; }
+    /// The last few calls that went wrong, with how, the latest last.
+    std::string recent() const;
 
 private:
     size_t below(size_t bound) { return _dice() % bound; }
     HttpTransport::Response refuse(const std::string& request);
     HttpTransport::Response lose(HttpTransport::Response answer);
+    void note(const std::string& request, const char* how);
 
     std::mt19937 _dice;
     size_t _refused = 0;
     size_t _lost = 0;
+    std::deque<std::string> _recent;
 };
 
 } // namespace kordane
