@@ -35,6 +35,7 @@ std::string printable(std::string name) {
 
 GameServer::GameServer(Settings settings)
     : _settings(std::move(settings)), _tables(_settings.dataFolder), _database(_settings.databaseFile) {
+    if (_settings.payKey.empty()) _settings.payKey = randomPassword();
     for (const auto& [client, operations] : CLIENTS) {
         for (const auto& [name, run] : operations()) _operations.emplace(client + ("." + name), run);
     }
@@ -47,15 +48,11 @@ std::optional<std::string> GameServer::answer(std::string_view body) {
     } catch (const amf::Error&) {
         return std::nullopt;
     }
-    if (request.messages.empty()) return std::nullopt;
-
-    amf::Packet response;
-    for (const amf::Message& message : request.messages) response.messages.push_back(reply(message));
-    return amf::encodePacket(response);
+    if (request.messages.size() != 1) return std::nullopt;
+    return amf::encodePacket({.messages = {reply(request.messages.front())}});
 }
 
 amf::Message GameServer::reply(const amf::Message& request) {
-    const std::lock_guard lock(_mutex);
     amf::Message response;
     try {
         const auto operation = _operations.find(request.target);
@@ -74,6 +71,7 @@ amf::Message GameServer::reply(const amf::Message& request) {
         response = request.fault(faultInfo({"服务器出错了", Fault::BROKEN}));
     }
     const bool succeeded = response.target == request.resultTarget();
+    const std::lock_guard lock(_mutex);
     if (_settings.log) _settings.log(printable(request.target) + (succeeded ? " ok" : " fault"));
     return response;
 }
@@ -86,13 +84,31 @@ bool GameServer::confirmPayment(const std::string& orderId) try {
 }
 
 void GameServer::transact(int userId, const std::function<void(Call&)>& work) {
-    const std::lock_guard lock(_mutex);
-    _database.transact([&] {
-        Call call(_settings, _tables, _database);
-        call.userId = userId;
-        work(call);
-        call.storePlayers();
-    });
+    PasswordWork passwords(_settings.hashCost);
+    // Binding a quick account asks for two: a check of its password and the new one's hash.
+    constexpr int MOST_RUNS = 3;
+    for (int run = 1;; ++run) {
+        try {
+            const std::lock_guard lock(_mutex);
+            _database.transact([&] {
+                Call call(_settings, _tables, _database, passwords, _logins);
+                call.userId = userId;
+                work(call);
+                call.storePlayers();
+            });
+            return;
+        } catch (const PasswordWork::Pending&) {
+            if (run == MOST_RUNS) throw;
+        }
+        _hashers.acquire();
+        try {
+            passwords.makePending();
+        } catch (...) {
+            _hashers.release();
+            throw;
+        }
+        _hashers.release();
+    }
 }
 
 void GameServer::setBaseUrl(std::string url) {

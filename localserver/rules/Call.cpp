@@ -17,8 +17,14 @@ int keyOfOperation(std::string_view name) {
 
 } // namespace
 
-Call::Call(const Settings& serverSettings, const Tables& serverTables, Database& serverDatabase)
-    : settings(serverSettings), tables(serverTables), database(serverDatabase), now(settings.nowMs()) {}
+Call::Call(const Settings& serverSettings, const Tables& serverTables, Database& serverDatabase, PasswordWork& work,
+           LoginAttempts& attempts)
+    : settings(serverSettings),
+      tables(serverTables),
+      database(serverDatabase),
+      passwords(work),
+      logins(attempts),
+      now(settings.nowMs()) {}
 
 const amf::Value& Call::argument(size_t index) const {
     requireArgument(index < arguments.size());

@@ -6,6 +6,7 @@
 #include "localserver/data/Tables.h"
 #include "localserver/rules/Dice.h"
 #include "localserver/state/Database.h"
+#include "localserver/state/LoginAttempts.h"
 #include "localserver/state/Passwords.h"
 #include "localserver/state/Player.h"
 
@@ -17,6 +18,8 @@ inline constexpr int64_t DAY_MS = 24 * 60 * MINUTE_MS;
 
 inline constexpr const char* AMF_PATH = "/a/app/game/ms/amf";
 inline constexpr const char* PAY_PATH = "/a/app/game/ms/pay";
+/// The query key of the pay address that carries `Settings::payKey`.
+inline constexpr const char* PAY_KEY = "key";
 
 struct Settings {
     std::filesystem::path dataFolder; ///< holds `data` and `server-tables/`
@@ -26,6 +29,8 @@ struct Settings {
     int64_t utcOffsetMs = 0;        ///< days roll over at the midnight of this zone
     HashCost hashCost = HashCost::Full;
     std::string baseUrl = "http://127.0.0.1"; ///< where the server list sends the client
+    /// Goes with the payment's notice, which only the server's own clients learn of. The server makes one when empty.
+    std::string payKey;
     /// Hears "client.operation ok" or "client.operation fault" for every call.
     std::function<void(const std::string&)> log;
 };
@@ -34,11 +39,14 @@ struct Settings {
 /// in those players is stored when it ends without a fault.
 class Call {
 public:
-    Call(const Settings& serverSettings, const Tables& serverTables, Database& serverDatabase);
+    Call(const Settings& serverSettings, const Tables& serverTables, Database& serverDatabase, PasswordWork& work,
+         LoginAttempts& attempts);
 
     const Settings& settings;
     const Tables& tables;
     Database& database;
+    PasswordWork& passwords;
+    LoginAttempts& logins;
     const int64_t now;
 
     std::string operation;

@@ -12,7 +12,6 @@ namespace kordane::localserver {
 
 namespace {
 
-constexpr size_t MAX_CREDENTIAL_BYTES = 128;
 constexpr size_t FIRST_FRIEND_REQUESTS = 3;
 constexpr const char* PREPARED_NAME = "小岚";
 
@@ -72,7 +71,7 @@ void saveCredentials(Call& call, int userId, const std::string& email, const std
     require(!email.empty() && !password.empty(), "用户名或密码为空");
     require(std::max(email.size(), password.size()) <= MAX_CREDENTIAL_BYTES, "用户名或密码太长");
     require(!call.database.account(email), "这个用户名已经被注册");
-    call.database.saveAccount(email, {userId, hashPassword(password, call.settings.hashCost), quick});
+    call.database.saveAccount(email, {userId, call.passwords.hash(password), quick});
 }
 
 int addAccount(Call& call, const std::string& email, const std::string& password) {

@@ -10,6 +10,8 @@ enum GuideStep { PAST_GUIDE, CREATION, CAPTAIN, LINE_UP, FIRST_FIGHT, UPGRADE, W
 /// The slot of the ninja selection in which the guide has the player draw.
 inline constexpr int GUIDE_DRAW = 1;
 
+inline constexpr size_t MAX_CREDENTIAL_BYTES = 128;
+
 /// Gives an account those credentials; refuses the call when they are unfit or the e-mail is taken.
 void saveCredentials(Call& call, int userId, const std::string& email, const std::string& password, bool quick = false);
 /// Gives the new account's user id.

@@ -11,7 +11,12 @@ constexpr int NEW_SERVER = 1;
 Account verifiedAccount(Call& call) {
     const std::optional<Account> account = call.database.account(call.text(0));
     const std::string password = call.text(1);
-    require(account && matchesPassword(password, account->passwordHash), "用户名或密码错误");
+    constexpr const char* WRONG = "用户名或密码错误";
+    require(account && password.size() <= MAX_CREDENTIAL_BYTES, WRONG);
+    require(call.logins.mayTry(account->userId, call.now), "密码错误次数太多，请稍后再试");
+    const bool right = call.passwords.matches(password, account->passwordHash);
+    call.logins.record(account->userId, right, call.now);
+    require(right, WRONG);
     return *account;
 }
 
@@ -37,7 +42,7 @@ Value quickRegistMUser(Call& call) {
     const int userId = call.database.nextUserId();
     std::string email = "guest" + std::to_string(userId) + "@kordane.invalid";
     while (call.database.account(email)) email.insert(0, "_");
-    const std::string password = randomPassword();
+    const std::string password = call.passwords.freshPassword();
     saveCredentials(call, userId, email, password, true);
     return Value::map({{"email", email}, {"unEnPassword", password}});
 }

@@ -26,7 +26,7 @@ Value init(Call& call) {
                        {"newGuideHeros", tables.rules.starters},
                        {"energyProp", tables.props.at(tables.rules.energyPillId)},
                        {"pvpUseLevel", tables.rules.arenaLevel},
-                       {"payUrl", PAY_PATH},
+                       {"payUrl", std::string(PAY_PATH) + "?" + PAY_KEY + "=" + call.settings.payKey},
                        {"google_play_pay_rsa_key", ""}});
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "localserver/rules/Awards.h"
@@ -11,6 +12,9 @@ namespace {
 
 enum OrderStatus { UNPAID = 1, PAID };
 
+/// Each call re-encodes the player's orders. Beyond these, the oldest unpaid one goes.
+constexpr ptrdiff_t MOST_UNPAID_ORDERS = 10;
+
 Order& orderOf(Player& player, const std::string& id) {
     for (const auto& order : player.orders) {
         if (order->id == id) return *order;
@@ -18,11 +22,28 @@ Order& orderOf(Player& player, const std::string& id) {
     throw Fault("订单不存在", Fault::REFUSED);
 }
 
+/// One more than the newest order's, which is never dropped, so no number comes twice.
+int nextOrderNumber(const Player& player) {
+    if (player.orders.empty()) return 1;
+    const std::string& newest = player.orders.back()->id;
+    return Value(newest.substr(newest.find('-') + 1)).toInt() + 1;
+}
+
 /// An order's id is "userId-number", so that the payment's notice needs to name nothing else.
 Value generateEncryptUserOrder(Call& call) {
     Player& player = call.player();
     const int rechargeId = toInt(call.tables.recharges.at(call.integer(0))->id);
-    const std::string id = std::to_string(player.userId) + "-" + std::to_string(player.orders.size() + 1);
+    const std::string id = std::to_string(player.userId) + "-" + std::to_string(nextOrderNumber(player));
+    auto surplus = std::ranges::count_if(player.orders, [](const Ref<Order>& order) { return !order->paid; }) -
+                   MOST_UNPAID_ORDERS + 1;
+    for (auto order = player.orders.begin(); surplus > 0;) {
+        if ((*order)->paid) {
+            ++order;
+        } else {
+            order = player.orders.erase(order);
+            --surplus;
+        }
+    }
     player.orders.push_back(std::make_shared<Order>(Order{id, rechargeId, false}));
     return id;
 }

@@ -39,4 +39,29 @@ std::string randomPassword() {
     return sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
 }
 
+std::string PasswordWork::hash(const std::string& password) {
+    if (const auto made = _hashes.find(password); made != _hashes.end()) return made->second;
+    _toHash = password;
+    throw Pending();
+}
+
+bool PasswordWork::matches(const std::string& password, const std::string& hash) {
+    std::pair<std::string, std::string> question(password, hash);
+    if (const auto known = _matches.find(question); known != _matches.end()) return known->second;
+    _toMatch = std::move(question);
+    throw Pending();
+}
+
+const std::string& PasswordWork::freshPassword() {
+    if (!_fresh) _fresh = randomPassword();
+    return *_fresh;
+}
+
+void PasswordWork::makePending() {
+    if (_toHash) _hashes.emplace(*_toHash, hashPassword(*_toHash, _cost));
+    if (_toMatch) _matches.emplace(*_toMatch, matchesPassword(_toMatch->first, _toMatch->second));
+    _toHash.reset();
+    _toMatch.reset();
+}
+
 } // namespace kordane::localserver

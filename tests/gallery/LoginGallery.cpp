@@ -60,6 +60,17 @@ TEST(Gallery, AccountUnkept) {
     player.takeProblems();
 }
 
+TEST(Gallery, QuickPasswordLost) {
+    World world;
+    Driver(world).choose("快速进入");
+    world.dataDir.write("credentials.key", std::string(32, 'x'));
+    Driver player(world);
+    player.choose("快速进入");
+    snap(player, "login-quick-password-lost");
+    player.choose("输入密码");
+    snap(player, "login-quick-password");
+}
+
 TEST(Gallery, LoginOnOtherScreens) {
     for (const auto& [name, screen] : {std::pair{"480x800", Size{480, 800}}, {"600x800", Size{600, 800}}}) {
         World world;

@@ -1,5 +1,7 @@
 #include <array>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -24,39 +26,47 @@ namespace {
 
 /// Names of twelve characters, the most the server takes, as they come pasted from a phone.
 constexpr std::array<const char*, 4> LONG_NAMES{"疾风😀忍者🥷之王🔥𠀋𪚥村",
-                                                "🔥火影👑宇智波鼬𪚥🥷🇨🇳", "月光下的忍者🌙不死鸟𠀋✨",
-                                                "👨‍👩‍👧木叶村的守护者"};
+                                                "🔥影刃👑霜月夜鹭𪚥🥷🇨🇳", "月光下的忍者🌙不死鸟𠀋✨",
+                                                "👨‍👩‍👧岚谷村的守护者"};
+
+using Names = std::vector<std::string>;
 
 template <class Record>
-RefList<Record> renamed(RefList<Record> players) {
+RefList<Record> renamed(RefList<Record> players, const Names& names) {
     size_t next = 0;
     for (const auto& player : players) {
-        if (player->userId != GameModel::ins().userBase()->userId) {
-            player->name = LONG_NAMES[1 + next++ % (LONG_NAMES.size() - 1)];
-        }
+        if (player->userId != GameModel::ins().userBase()->userId) player->name = names[next++ % names.size()];
     }
     return players;
 }
 
+/// Twelve characters as the server counts them, with a family of three and a flag, each a sequence of several.
+constexpr const char* SEQUENCE_NAME = "👨‍👩‍👧岚谷🇨🇳守护者";
+/// Twelve plain characters, which have room to be drawn at their size.
+const Names PLAIN_NAMES{"疾风忍者之王岚谷村守护者", "影刃霜月夜鹭月光下的忍者", "不死鸟的传人岚下村第一刀"};
+
 /// The demo player, named at length, among other players so named.
 struct LongNamedPlayer : ArenaPlayer {
-    LongNamedPlayer()
-        : ArenaPlayer([](localserver::Player& books) {
-              books.name = LONG_NAMES[0];
+    explicit LongNamedPlayer(std::string ownName = LONG_NAMES[0],
+                             Names others = Names(LONG_NAMES.begin() + 1, LONG_NAMES.end()))
+        : ArenaPlayer([ownName](localserver::Player& books) {
+              books.name = ownName;
               books.sawArenaHint = false;
               for (const auto& hero : books.heroes) hero->level += 150;
           }) {
         // The friends and partners of the start are at hand already; later loads are renamed on their way.
-        renamed(GameModel::ins().friendList());
-        renamed(GameModel::ins().allPartners());
+        renamed(GameModel::ins().friendList(), others);
+        renamed(GameModel::ins().allPartners(), others);
         for (const char* listed : {"enterPvp", "allTopRankList"}) {
-            peer().alter(listed,
-                         [](amf::Value& answer) { answer.set("pvpDTOs", renamed(answer["pvpDTOs"].list<PvpDTO>())); });
+            peer().alter(listed, [others](amf::Value& answer) {
+                answer.set("pvpDTOs", renamed(answer["pvpDTOs"].list<PvpDTO>(), others));
+            });
         }
-        peer().alter("getFriends", [](amf::Value& answer) { answer = renamed(answer.list<UserDTO>()); });
+        peer().alter("getFriends", [others](amf::Value& answer) { answer = renamed(answer.list<UserDTO>(), others); });
         for (const char* listed : {"getFriendRequest", "getFriendRecommendation", "searchFriend"}) {
-            peer().alter(listed,
-                         [](amf::Value& answer) { answer.set("friends", renamed(answer["friends"].list<UserDTO>())); });
+            peer().alter(listed, [others](amf::Value& answer) {
+                answer.set("friends", renamed(answer["friends"].list<UserDTO>(), others));
+            });
         }
     }
 };
@@ -107,6 +117,28 @@ TEST(Gallery, LongNamesInTheArena) {
     player.choose("确定");
     player.wait(2s);
     snap(player, "names-arena-rank-swap");
+}
+
+TEST(Gallery, NamesOfSequencesAndPlainNames) {
+    const Names sequences{SEQUENCE_NAME, "🇯🇵岚下村👨‍👩‍👧第一",
+                          "🏳️‍🌈月光下的忍者🇨🇳"};
+    for (const auto& [names, tag] : {std::pair{sequences, "sequences"}, {PLAIN_NAMES, "plain"}}) {
+        LongNamedPlayer player(names.front(), Names(names.begin() + 1, names.end()));
+        snap(player, std::string("names-") + tag + "-home");
+        player.choosePicture("moreBtn");
+        player.choosePicture("relateInfoBtn_more");
+        snap(player, std::string("names-") + tag + "-statistics");
+        player.closePopUps();
+        player.tap(80, 900);
+        player.settle();
+        player.choosePicture("friendBtn");
+        snap(player, std::string("names-") + tag + "-friends");
+        player.closePopUps();
+        player.enterArena();
+        player.tap(320, 100);
+        player.settle();
+        snap(player, std::string("names-") + tag + "-arena");
+    }
 }
 
 TEST(Gallery, LongNamesAfterAFight) {
@@ -301,7 +333,11 @@ TEST(Gallery, LongNameTyped) {
     player.tap(*player.find<TextInput>());
     player.key(EditKey::End);
     for (int i = 0; i < 20; ++i) player.key(EditKey::Backspace);
-    player.type("疾风😀忍者🥷之王🔥𠀋𪚥村👨‍👩‍👧木叶村的守护者🇨🇳");
+    // Past the most the server takes: the field keeps the first twelve characters, as the server counts them.
+    player.type(PLAIN_NAMES.front() + "疾风");
+    snap(player, "long-name-plain-typed");
+    for (int i = 0; i < 20; ++i) player.key(EditKey::Backspace);
+    player.type(std::string(SEQUENCE_NAME) + "疾风😀忍者🥷之王🔥𠀋𪚥村");
     snap(player, "long-name-typed");
     player.peer().fault("createUser", LONG_FAULT);
     player.choose("踏上征途");

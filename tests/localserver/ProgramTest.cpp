@@ -16,24 +16,30 @@
 namespace kordane::localserver {
 namespace {
 
-/// The real program, with both of its output streams in one pipe.
+/// The real program, with both of its output streams in one pipe, and `input` for its standard input.
 class ServerProcess {
 public:
-    explicit ServerProcess(std::vector<std::string> options) {
+    explicit ServerProcess(std::vector<std::string> options, const std::string& input = "") {
         options.insert(options.begin(), Installation().folder() + "/kordane-server");
         std::vector<char*> argv;
         for (std::string& option : options) argv.push_back(option.data());
         argv.push_back(nullptr);
 
         int ends[2];
+        int inputEnds[2];
         EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
+        EXPECT_EQ(pipe2(inputEnds, O_CLOEXEC), 0);
+        EXPECT_EQ(write(inputEnds[1], input.data(), input.size()), std::ssize(input)); // well within a pipe's room
+        close(inputEnds[1]);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         for (const int stream : {STDOUT_FILENO, STDERR_FILENO})
             posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
+        posix_spawn_file_actions_adddup2(&actions, inputEnds[0], STDIN_FILENO);
         EXPECT_EQ(posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
         close(ends[1]);
+        close(inputEnds[0]);
         _output = ends[0];
         firstLine = readLine();
     }
@@ -92,21 +98,48 @@ TEST_F(Program, KeepsEveryAnsweredCallThroughAKill) {
         using std::filesystem::perms;
         EXPECT_EQ(std::filesystem::status(database).permissions(), perms::owner_read | perms::owner_write);
         server.ask("commonClient.loginUser", {"me@example.com", "a:b"});
-        EXPECT_EQ(server.ask("mainClient.init")["userBase"]["gameMoney"].toInt(), crystals);
+        const amf::Value init = server.ask("mainClient.init");
+        EXPECT_EQ(init["userBase"]["gameMoney"].toInt(), crystals);
 
         const std::string order = server.ask("paymentClient.generateEncryptUserOrder", {2}).toText();
-        EXPECT_EQ(server.http().Get(PAY_PATH + ("?orderId=" + order))->status, 200);
+        EXPECT_EQ(server.http().Get(init["payUrl"].toText() + "&orderId=" + order)->status, 200);
         const int left = server.ask("shopClient.buyEnergyProp", {5})["gameMoney"].toInt();
         EXPECT_EQ(left, crystals + (life == 0 ? 120 : 60) - 190);
         crystals = left;
     }
 }
 
+TEST_F(Program, ReadsDemoPasswordsThatNoOtherUserCanList) {
+    const std::string passwords = folder + "/passwords";
+    std::ofstream(passwords) << "first\r\nthird\n";
+    const std::vector<std::string> fromFile = {"--port",
+                                               "0",
+                                               "--demo",
+                                               "one@example.com",
+                                               "--demo",
+                                               "two@example.com:second",
+                                               "--demo",
+                                               "three@example.com",
+                                               "--demo-password-file",
+                                               passwords};
+    const ServerProcess server(fromFile, "not this\n");
+    server.ask("commonClient.loginUser", {"one@example.com", "first"});
+    server.ask("commonClient.loginUser", {"two@example.com", "second"});
+    server.ask("commonClient.loginUser", {"three@example.com", "third"});
+
+    const ServerProcess fromInput({"--port", "0", "--demo", "me@example.com"}, "typed\n");
+    fromInput.ask("commonClient.loginUser", {"me@example.com", "typed"});
+
+    ServerProcess tooFew({"--port", "0", "--demo", "me@example.com", "--demo", "you@example.com"}, "mine\n");
+    EXPECT_EQ(tooFew.firstLine, "kordane-server: no password for --demo you@example.com");
+    EXPECT_EQ(tooFew.exitCode(), 1);
+}
+
 TEST_F(Program, RefusesWhatItCannotServe) {
     const ServerProcess running({"--port", "0"});
     EXPECT_EQ(running.http().Get("/ping.gif?event=zninit")->status, 200);
     EXPECT_EQ(running.http().Post(AMF_PATH, "<html>", amf::CONTENT_TYPE)->status, 400);
-    EXPECT_EQ(running.http().Get(PAY_PATH)->status, 404);
+    EXPECT_EQ(running.http().Get(PAY_PATH)->status, 403);
 
     std::ofstream(database) << std::string(4096, 'x');
     const std::pair<std::vector<std::string>, std::string> failures[] = {

@@ -27,6 +27,8 @@ public:
     static constexpr EventType<std::string_view> STATUS{"status"};
 
     virtual void init(const std::string& appId) = 0;
+    /// Whether it can take a payment for the game server at `gameServer`, whose notice goes to `notifyUrl`.
+    virtual bool serves(const std::string& /*gameServer*/, const std::string& /*notifyUrl*/) const { return true; }
     virtual void pay(const Payment& payment) = 0;
 };
 

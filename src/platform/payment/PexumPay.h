@@ -21,6 +21,9 @@ public:
     }
 
     void init(const std::string& id) { _extension.init(id); }
+    bool serves(const std::string& gameServer, const std::string& notifyUrl) const {
+        return _extension.serves(gameServer, notifyUrl);
+    }
     void pay(const Payment& payment) { _extension.pay(payment); }
 
 private:

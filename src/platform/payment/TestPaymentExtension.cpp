@@ -16,12 +16,17 @@ constexpr Seconds NOTICE_HEAD_START = 0.5s;
 
 } // namespace
 
+bool TestPaymentExtension::serves(const std::string& gameServer, const std::string& notifyUrl) const {
+    return isLoopbackUrl(gameServer) && isLoopbackUrl(notifyUrl);
+}
+
 void TestPaymentExtension::pay(const Payment& payment) {
     if (_sheet) _sheet->removeFromParent();
     _sheet = Stage::native().add<TestPaymentSheet>(Stage::native().size(), payment);
 
     listen(*_sheet, TestPaymentSheet::CANCEL, [this] { finish(PayEventCode::PAY_RESULT_NO); });
     listen(*_sheet, TestPaymentSheet::PAY, [this, payment] {
+        if (!isLoopbackUrl(payment.notifyUrl)) return finish(PayEventCode::PAY_RESULT_NO);
         const char* separator = payment.notifyUrl.find('?') == std::string::npos ? "?" : "&";
         HttpTransport::ins().get(payment.notifyUrl + separator + "orderId=" + percentEncode(payment.orderId));
         delayCall(*_sheet, NOTICE_HEAD_START, [this] { finish(PayEventCode::PAY_RESULT_OK); });

@@ -29,8 +29,7 @@ public:
         const auto index = _index.readObject();
         if (!index) return {Secret::State::Unavailable};
         if (!index->contains(key)) return {Secret::State::Absent};
-        const auto text = fetch(key, index->at(key));
-        return text ? Secret{Secret::State::Found, *text} : Secret{Secret::State::Unavailable};
+        return fetch(key, index->at(key));
     }
 
     bool write(const std::string& key, const std::string& text) override {
@@ -58,10 +57,18 @@ private:
         return entry[place].get<std::string>();
     }
 
-    std::optional<std::string> fetch(const std::string& key, const nlohmann::json& entry) const {
-        if (const auto sealed = textAt(entry, SEALED)) return _seal.open(*sealed);
-        const auto folder = textAt(entry, IN_KEYRING);
-        return folder && _usesKeyring ? keyring::lookUp(*folder, key) : std::nullopt;
+    Secret fetch(const std::string& key, const nlohmann::json& entry) const {
+        std::optional<std::string> text;
+        if (const auto folder = textAt(entry, IN_KEYRING)) {
+            // The keyring may be locked, or not run at this time.
+            if (_usesKeyring) text = keyring::lookUp(*folder, key);
+            return text ? Secret{Secret::State::Found, *text} : Secret{Secret::State::Unavailable};
+        }
+        if (const auto sealed = textAt(entry, SEALED)) text = _seal.open(*sealed);
+        if (text) return {Secret::State::Found, *text};
+        // A key that can be read and is whole opens what it sealed, whenever it is asked again; a missing or
+        // unreadable key may yet come back.
+        return {_seal.hasKey() ? Secret::State::Lost : Secret::State::Unavailable};
     }
 
     std::filesystem::path _folder;

@@ -13,6 +13,7 @@ struct Secret {
         Found,
         Absent,
         Unavailable, ///< one may well be stored, but it cannot be had right now; do not take it for missing
+        Lost,        ///< one was stored, but it will never be read: it was sealed under another key, or damaged
     };
 
     State state = State::Absent;

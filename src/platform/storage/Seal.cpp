@@ -37,6 +37,11 @@ std::optional<std::string> Seal::close(const std::string& text) const {
     return hex;
 }
 
+bool Seal::hasKey() const {
+    const auto key = _keyFile.read();
+    return key && key->size() == crypto_secretbox_KEYBYTES;
+}
+
 std::optional<std::string> Seal::open(const std::string& sealed) const {
     const auto key = _keyFile.read();
     if (!key || key->size() != crypto_secretbox_KEYBYTES || sodium_init() < 0) return std::nullopt;

@@ -16,6 +16,8 @@ public:
     std::optional<std::string> close(const std::string& text) const;
     /// None when the key is missing or another, or the sealed text was changed.
     std::optional<std::string> open(const std::string& sealed) const;
+    /// Whether a well-formed key can be read now.
+    bool hasKey() const;
 
 private:
     PrivateFile _keyFile;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "module/guide/views/ChooseHero.h"
@@ -5,6 +7,7 @@
 #include "platform/controls/TextInput.h"
 #include "platform/device/Device.h"
 #include "platform/storage/LocalRecord.h"
+#include "platform/text/TextField.h"
 #include "support/client/Pupil.h"
 
 namespace kordane {
@@ -111,6 +114,30 @@ TEST_F(Creation, ThePickedHeroAndTheTrimmedNameMakeThePlayer) {
     EXPECT_EQ(created.guideStep, 2);
     EXPECT_TRUE(player.sees("<b>风&云，欢迎来到忍者村！澜音")) << player.describe();
     EXPECT_EQ(player.music(), "yh");
+}
+
+TEST_F(Creation, TheNameFieldHoldsNoMoreThanTheServerTakes) {
+    reachNameForm();
+    // The server counts code points: a family of three is five of them, a flag two.
+    for (const auto& [typed, kept] :
+         {std::pair{"一二三四五六七八九十甲乙丙", "一二三四五六七八九十甲乙"},
+          {"👨‍👩‍👧岚谷村的守护者忍", "👨‍👩‍👧岚谷村的守护者"},
+          {"🇨🇳影刃忍者霜月夜鹭之王者", "🇨🇳影刃忍者霜月夜鹭之王"}}) {
+        typeName(typed);
+        EXPECT_EQ(nameShown(), kept) << typed;
+    }
+    // The most plain characters the server takes are seen whole, with the caret after them.
+    typeName("一二三四五六七八九十甲乙");
+    const auto input = player.find<TextInput>();
+    const auto fields = player.all<TextField>();
+    const auto shown = std::ranges::find_if(fields, [&](const auto& field) { return field->text() == nameShown(); });
+    ASSERT_NE(shown, fields.end());
+    EXPECT_GE((*shown)->matrixToStage().apply((*shown)->textBounds()).x, input->stageBounds().x)
+        << "scrolled away at the start";
+    typeName("🇨🇳影刃忍者霜月夜鹭之王");
+    confirm();
+    EXPECT_FALSE(player.sees("名字最多12个字"));
+    EXPECT_EQ(server.player(userId).name, "🇨🇳影刃忍者霜月夜鹭之王");
 }
 
 TEST_F(Creation, AFailureBringsTheFormBackWithTheNameAndTheReason) {

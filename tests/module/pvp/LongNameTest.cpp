@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -8,6 +11,7 @@
 #include "module/pvp/ArenaPlayer.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/TextInput.h"
+#include "platform/core/Utf8.h"
 #include "platform/text/TextField.h"
 
 namespace kordane {
@@ -15,15 +19,7 @@ namespace {
 
 /// Twelve characters, the most the server takes, with emoji and rare ideographs.
 constexpr const char* OWN_NAME = "疾风😀忍者🥷之王🔥𠀋𪚥村";
-constexpr const char* RIVAL_NAME = "🔥火影👑宇智波鼬𪚥🥷🇨🇳";
-
-template <class Record>
-RefList<Record> renamed(RefList<Record> players) {
-    for (const auto& player : players) {
-        if (player->userId != GameModel::ins().userBase()->userId) player->name = RIVAL_NAME;
-    }
-    return players;
-}
+constexpr const char* RIVAL_NAME = "🔥影刃👑霜月夜鹭𪚥🥷🇨🇳";
 
 /// Every field that shows the name keeps it on one line inside its box and clear of the buttons beside it, and there
 /// is at least one.
@@ -47,47 +43,91 @@ void expectNamesFit(const Driver& player, const std::string& name, const std::st
     EXPECT_GT(shown, 0U) << where;
 }
 
-TEST(LongName, KeepsToItsPlaceWhereverAPlayerMeetsIt) {
-    ArenaPlayer player([](localserver::Player& books) { books.name = OWN_NAME; });
+using NameCheck = std::function<void(const Driver&, const std::string& name, const std::string& where)>;
+
+/// Names the player and the others, and visits every place that shows a name: the status bar, the statistics, the
+/// friends' tabs and search, the arena with its partner choice and its top list.
+void visitTheNames(const std::string& ownName, const std::string& rivalName, const NameCheck& check) {
+    ArenaPlayer player([&](localserver::Player& books) { books.name = ownName; });
+    const auto renamed = [rivalName]<class Record>(RefList<Record> players) {
+        for (const auto& other : players) {
+            if (other->userId != GameModel::ins().userBase()->userId) other->name = rivalName;
+        }
+        return players;
+    };
     renamed(GameModel::ins().friendList());
     renamed(GameModel::ins().allPartners());
     for (const char* listed : {"enterPvp", "allTopRankList"}) {
-        player.peer().alter(
-            listed, [](amf::Value& answer) { answer.set("pvpDTOs", renamed(answer["pvpDTOs"].list<PvpDTO>())); });
+        player.peer().alter(listed, [renamed](amf::Value& answer) {
+            answer.set("pvpDTOs", renamed(answer["pvpDTOs"].list<PvpDTO>()));
+        });
     }
     for (const char* listed : {"getFriendRequest", "getFriendRecommendation", "searchFriend"}) {
-        player.peer().alter(
-            listed, [](amf::Value& answer) { answer.set("friends", renamed(answer["friends"].list<UserDTO>())); });
+        player.peer().alter(listed, [renamed](amf::Value& answer) {
+            answer.set("friends", renamed(answer["friends"].list<UserDTO>()));
+        });
     }
 
-    expectNamesFit(player, OWN_NAME, "status bar");
+    check(player, ownName, "status bar");
     player.choosePicture("moreBtn");
     player.choosePicture("relateInfoBtn_more");
-    expectNamesFit(player, OWN_NAME, "statistics");
+    check(player, ownName, "statistics");
     player.closePopUps();
 
     player.choosePicture("friendBtn");
     for (const char* tab : {"好友请求", "好友推荐", "我的好友"}) {
         player.choose(tab);
-        expectNamesFit(player, RIVAL_NAME, tab);
+        check(player, rivalName, tab);
     }
     player.choose("添加好友");
     player.tap(*player.find<TextInput>());
     player.type("1050");
     player.choose("查找");
-    expectNamesFit(player, RIVAL_NAME, "search");
+    check(player, rivalName, "search");
     player.closePopUps();
 
     player.tap(80, 900);
     player.settle();
     player.enterArena();
-    expectNamesFit(player, RIVAL_NAME, "arena");
+    check(player, rivalName, "arena");
     player.tap(*player.tile(false));
     player.settle();
-    expectNamesFit(player, RIVAL_NAME, "partner choice");
+    check(player, rivalName, "partner choice");
     player.closePopUps();
     player.choosePicture("topListBtn");
-    expectNamesFit(player, RIVAL_NAME, "top list");
+    check(player, rivalName, "top list");
+}
+
+TEST(LongName, KeepsToItsPlaceWhereverAPlayerMeetsIt) {
+    visitTheNames(OWN_NAME, RIVAL_NAME, expectNamesFit);
+}
+
+/// Every field that shows the name draws all its characters, and where `atItsSize`, each at the field's own size.
+void expectShownWhole(const Driver& player, const std::string& name, const std::string& where, bool atItsSize) {
+    size_t shown = 0;
+    const std::u32string wanted = utf8::decode(name);
+    for (const auto& field : player.all<TextField>()) {
+        if (field->text().find(name) == std::string::npos) continue;
+        ++shown;
+        std::u32string drawn;
+        bool smaller = false;
+        for (const auto& character : field->layout().characters) {
+            drawn += character.code;
+            smaller = smaller || character.size < field->style().size;
+        }
+        EXPECT_NE(drawn.find(wanted), std::u32string::npos) << where << ": cut to " << utf8::encode(drawn);
+        EXPECT_FALSE(atItsSize && smaller) << where << ": drawn smaller";
+    }
+    EXPECT_GT(shown, 0U) << where;
+}
+
+TEST(LongName, OfTwelvePlainCharactersShowsWholeWhereverAPlayerMeetsIt) {
+    // The status bar and the arena's rows give it the room to be drawn at its size; elsewhere it may shrink.
+    const std::set<std::string> roomy{"status bar", "arena", "top list"};
+    visitTheNames("疾风忍者之王岚谷村守护者", "影刃霜月夜鹭月光下的忍者",
+                  [&](const Driver& player, const std::string& name, const std::string& where) {
+                      expectShownWhole(player, name, where, roomy.contains(where));
+                  });
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "foundation/service/ServerParams.h"
 #include "module/register/model/SavedAccounts.h"
 #include "module/register/views/InitScreen.h"
+#include "platform/controls/TextInput.h"
 #include "platform/device/Device.h"
 #include "platform/storage/CredentialStorage.h"
+#include "platform/storage/LocalRecord.h"
 #include "support/client/Driver.h"
 
 namespace kordane {
@@ -95,7 +97,7 @@ TEST_F(Login, AQuickAccountIsMadeThenOfferedForBindingThenEntersAtOnce) {
         run.peer().fault("bindQuickRegistMUser", "Taken:邮箱已被使用");
         run.use("bindBtn");
         EXPECT_TRUE(run.sees("邮箱已被使用"));
-        EXPECT_EQ(savedAccounts::quick(), QUICK);
+        EXPECT_EQ(savedAccounts::quick().account, QUICK);
 
         run.peer().answer("bindQuickRegistMUser", nullptr);
         run.use("bindBtn");
@@ -122,12 +124,12 @@ TEST_F(Login, OnlyARefusalCostsTheQuickAccount) {
     EXPECT_TRUE(run.sees("网络不给力+.+"));
     run.peer().answer("loginUser", nullptr);
     enterBy("quickEnterBtn");
-    EXPECT_EQ(savedAccounts::quick(), QUICK);
+    EXPECT_EQ(savedAccounts::quick().account, QUICK);
 
     run.peer().fault("loginUser", "Refused:账号不存在");
     enterBy("quickEnterBtn");
     EXPECT_TRUE(run.sees("账号不存在"));
-    EXPECT_EQ(savedAccounts::quick(), Account{});
+    EXPECT_EQ(savedAccounts::quick().account, Account{});
     EXPECT_EQ(CredentialStorage::ins().read("password").state, Secret::State::Absent);
     run.use("quickEnterBtn");
     EXPECT_EQ(run.sent(), Texts(5, "loginUser|q1@quick|made-up"));
@@ -147,7 +149,7 @@ TEST_F(Login, AFailureOnTheQuickRoadLeadsBackToAWorkingFrame) {
         run.peer().answer("quickRegistMUser", amf::Value::map({{"email", "no password"}}));
         run.use("quickEnterBtn");
         EXPECT_TRUE(run.sees("service error"));
-        EXPECT_EQ(savedAccounts::quick(), Account{});
+        EXPECT_EQ(savedAccounts::quick().account, Account{});
     }
     playOnceWithAQuickAccount();
 
@@ -176,6 +178,46 @@ TEST_F(Login, AQuickAccountThatCannotBeReadIsNotReplaced) {
     run.use("quickEnterBtn");
     run.use("ignoreBtn");
     EXPECT_EQ(run.sent(), Texts{"loginUser|q1@quick|made-up"});
+}
+
+TEST_F(Login, AQuickAccountWhosePasswordIsLostIsToldOfAndKeptUntilThePlayerChooses) {
+    const std::vector<std::pair<const char*, std::string>> losses{
+        {"credentials.json", R"({"qpass": {"sealed": )"}, // damaged
+        {"credentials.key", std::string(32, 'x')},        // another machine's
+    };
+    for (const auto& [file, content] : losses) {
+        for (const char* choice : {"passwordBtn", "afreshBtn"}) {
+            World here;
+            LoginRun(here).use("quickEnterBtn");
+            here.dataDir.write(file, content);
+            LoginRun run(here);
+            for (int press = 0; press < 2; ++press) {
+                run.use("quickEnterBtn");
+                EXPECT_TRUE(run.sees("快速账号的密码已无法读取") && run.sees("账号：q1@quick")) << file;
+                EXPECT_FALSE(run.sees("暂时无法读取"));
+                EXPECT_EQ(run.sent(), Texts{}) << file;
+                EXPECT_EQ(LocalRecord::ins().getText("qemail"), QUICK.email);
+                if (press == 0) run.use("passwordBtn");
+            }
+            run.takeProblems();
+
+            run.use(choice);
+            if (std::string_view(choice) == "afreshBtn") {
+                EXPECT_EQ(run.sent(), (Texts{"quickRegistMUser", "loginUser|q1@quick|made-up"})) << file;
+                continue;
+            }
+            EXPECT_EQ(std::dynamic_pointer_cast<TextInput>(run.named("emailT"))->text(), QUICK.email);
+            run.use("passT");
+            run.type(QUICK.password);
+            run.use("loginBtn");
+            EXPECT_TRUE(run.loggedIn()) << file;
+
+            LoginRun again(here);
+            again.use("quickEnterBtn");
+            again.use("ignoreBtn");
+            EXPECT_EQ(again.sent(), Texts{"loginUser|q1@quick|made-up"}) << file;
+        }
+    }
 }
 
 TEST_F(Login, AQuickAccountThatCouldNotBeStoredIsToldOfAndStoredAtTheNextChance) {
@@ -262,6 +304,20 @@ TEST_F(Login, RegisteringLogsIn) {
     EXPECT_EQ(run.sent().back(), "loginUser|me@example.com|swordfish");
     EXPECT_EQ(run.pings(), (Texts{"zngoreg", "znreg", "znreg", "znregFailtaken", "znreg", "znregsuccess", "znloginfail",
                                   "znlogin", "znloginsuccess"}));
+}
+
+TEST_F(Login, TheFieldsHoldNoMoreBytesThanTheServerTakes) {
+    // The server counts bytes: a Chinese character takes three of them.
+    const std::string address = std::string(120, 'a') + "@example.com";
+    std::string password;
+    for (int i = 0; i < 50; ++i) password += "剑";
+    LoginRun run(world);
+    run.peer().unscript("registUser");
+    run.use("goRegBtn");
+    run.fill({address, password});
+    run.use("regBtn");
+    EXPECT_FALSE(run.sees("用户名或密码太长"));
+    EXPECT_EQ(run.sent().front(), "registUser|" + address.substr(0, 128) + "|" + password.substr(0, 126));
 }
 
 TEST_F(Login, FitsScreensOfEveryShape) {

@@ -9,6 +9,7 @@
 #include "module/shop/views/recharge/RechargePanel.h"
 #include "module/userInfo/views/VipInfoItem.h"
 #include "module/userInfo/views/VipPanel.h"
+#include "platform/net/HttpTransport.h"
 #include "platform/payment/PayEventCode.h"
 #include "platform/payment/PaymentExtension.h"
 #include "platform/payment/TestPaymentSheet.h"
@@ -60,9 +61,9 @@ TEST(Recharge, TheExtensionGetsTheOrderAndOnlyTheNewestIsChecked) {
     player.peer().answer("generateEncryptUserOrder", "first");
     player.tap(player.all<RechargeListItemRender>().at(2)->localToStage({500, 70}));
     player.settle();
-    EXPECT_THAT(player.till.payments, testing::ElementsAre(Payment{"first", std::to_string(player.userId), 88,
-                                                                   "1000水晶", "获得1000水晶，首次充值加倍",
-                                                                   player.server.url() + "/a/app/game/ms/pay"}));
+    EXPECT_THAT(player.till.payments,
+                testing::ElementsAre(Payment{"first", std::to_string(player.userId), 88, "1000水晶",
+                                             "获得1000水晶，首次充值加倍", player.server.payUrl()}));
     player.report(PayEventCode::PAY_RESULT_BEGIN);
     player.report(PayEventCode::PAY_RESULT_NO);
     player.report(PayEventCode::PAY_RESULT_END);
@@ -134,6 +135,52 @@ TEST(Recharge, ACancelledTestPaymentPaysNothingAndAClosedRechargeSaysSo) {
     EXPECT_TRUE(player.sees("充值暂未开通,敬请期待"));
     EXPECT_FALSE(player.find<RechargePanel>());
     EXPECT_THAT(player.peer().gets(), testing::Contains(testing::HasSubstr("event=znrecharge")).Times(2));
+}
+
+TEST(Recharge, TheTestSheetTellsOnlyAServerOnThisMachine) {
+    DemoPlayer player;
+    // Whatever the client asks for, only the local server hears of it.
+    player.peer().relayTo([relay = Driver::relayOverHttp(), local = player.server.url() + "/"](
+                              const std::string& url, const std::string& body) -> HttpTransport::Response {
+        if (!url.starts_with(local)) return std::nullopt;
+        return relay(url, body);
+    });
+    GameServiceLocator& services = GameServiceLocator::ins();
+    const std::string gameServer = services.destination;
+    const std::string payUrl = services.payUrl;
+    const std::vector<std::pair<std::string, std::string>> elsewhere{
+        {gameServer, player.server.url() + "@evil.example/a/app/game/ms/pay"},
+        {gameServer, "http://127.0.0.1.evil.example/a/app/game/ms/pay"},
+        {gameServer, "https://pay.example.com/a/app/game/ms/pay?key=s3cret"},
+        {"https://game.example.com/a/app/game/ms/amf", payUrl},
+    };
+    player.choosePicture("rechargeBtnUp");
+    for (const auto& [game, pay] : elsewhere) {
+        services.destination = game;
+        services.payUrl = pay;
+        player.choose("购买");
+        EXPECT_TRUE(player.sees("此版本不支持支付")) << game << " " << pay;
+        EXPECT_FALSE(player.find<TestPaymentSheet>());
+        if (player.find<TestPaymentSheet>()) player.choose("支付");
+        player.closePopUps();
+        player.choosePicture("rechargeBtnUp");
+    }
+    // The sheet itself holds to it, whoever hands it a payment.
+    player.closePopUps();
+    Scope::get<PaymentExtension>().pay({.orderId = "o1", .notifyUrl = "http://127.0.0.1@evil.example/pay"});
+    player.choose("支付");
+    player.settle();
+    EXPECT_TRUE(player.sees("未完成支付"));
+    EXPECT_EQ(player.peer().calls("generateEncryptUserOrder").size(), 0u);
+    EXPECT_THAT(player.peer().gets(), testing::Each(testing::Not(testing::HasSubstr("orderId="))));
+    player.closePopUps();
+    player.choosePicture("rechargeBtnUp");
+
+    services.destination = gameServer;
+    services.payUrl = payUrl + "?key=s3cret";
+    player.choose("购买");
+    player.choose("支付");
+    EXPECT_THAT(player.peer().gets(), testing::Contains(testing::StartsWith(payUrl + "?key=s3cret&orderId=")));
 }
 
 TEST(Recharge, APayAwardGreetsThePlayerAndIsClaimedOnce) {

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/storage/CredentialStorage.h"
@@ -84,9 +85,31 @@ TEST_F(Storage, SealedPasswordsAreKeptPrivately) {
     storage->remove("password");
     EXPECT_EQ(storage->read("password").state, Secret::State::Absent);
     EXPECT_EQ(storage->read("qpass"), (Secret{Secret::State::Found, "swordfish"}));
+}
 
-    folder.write("credentials.key", std::string(32, 'x'));
+TEST_F(Storage, ASealThatAWholeKeyCannotOpenIsLostForGoodAndAMissingKeyMayComeBack) {
+    const auto storage = openSealedCredentialStorage(folder.path());
+    storage->write("qpass", "swordfish");
+    const std::string key = contentOf("credentials.key");
+    const auto index = nlohmann::json::parse(contentOf("credentials.json"));
+    std::string damaged = index["qpass"]["sealed"];
+    damaged.back() = damaged.back() == '0' ? '1' : '0';
+
+    fs::rename(folder.file("credentials.key"), folder.file("away"));
     EXPECT_EQ(storage->read("qpass").state, Secret::State::Unavailable);
+    fs::rename(folder.file("away"), folder.file("credentials.key"));
+    EXPECT_EQ(storage->read("qpass").state, Secret::State::Found);
+
+    folder.write("credentials.key", std::string(32, 'x')); // another machine's
+    EXPECT_EQ(storage->read("qpass").state, Secret::State::Lost);
+    EXPECT_EQ(storage->read("qpass").state, Secret::State::Lost);
+
+    folder.write("credentials.key", key);
+    for (const nlohmann::json& entry : {nlohmann::json{{"sealed", damaged}}, nlohmann::json{{"sealed", "zz"}},
+                                        nlohmann::json{{"sealed", 7}}, nlohmann::json::object()}) {
+        folder.write("credentials.json", nlohmann::json{{"qpass", entry}}.dump());
+        EXPECT_EQ(storage->read("qpass").state, Secret::State::Lost) << entry;
+    }
 }
 
 } // namespace

@@ -36,6 +36,8 @@ public:
     /// The base address, on a free loopback port. The server listens from the first use on.
     const std::string& url();
     std::string amfUrl() { return url() + localserver::AMF_PATH; }
+    /// Where the client sends the payment's notice, with the key that the server gives it in `init`.
+    std::string payUrl() { return url() + localserver::PAY_PATH + "?" + localserver::PAY_KEY + "=" + _game.payKey(); }
 
     // Time
 

@@ -1,10 +1,14 @@
 #include "module/guide/views/NameForm.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "component/assets/AssetUtil.h"
 #include "component/assets/SoundManager.h"
 #include "component/assets/TextfieldFactory.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/utils/ArrayUtil.h"
+#include "foundation/utils/PlayerName.h"
 #include "module/guide/views/ClipPicture.h"
 #include "module/guide/views/ThumbButton.h"
 #include "platform/core/Utf8.h"
@@ -26,13 +30,16 @@ NameForm::NameForm(const Starter& companion) {
     sheet->addAt<TextField>({30, 72}, 500, 44, std::string(companion.name) + "：“今后该怎么称呼你？”",
                             descStyle(28, HAlign::Centre));
 
-    _nameT = sheet->addAt<TextInput>({40, 134}, 320, 64, loginPicture("input"), descStyle(30));
+    // Wide enough for the most plain characters the server takes, seen whole with the caret after them.
+    _nameT = sheet->addAt<TextInput>({40, 134}, 344, 64, loginPicture("input"), descStyle(26));
     _nameT->name = "nameT";
+    // The input counts by code points too, so what it holds the server takes.
+    _nameT->maxChars = PLAYER_NAME_MAX_CHARS;
     _nameT->setPrompt("请输入名字");
     listen(*_nameT, TextInput::ENTER, [this] { confirm(); });
 
-    const auto randomBtn = sheet->addAt<LoginButton>({372, 134}, "blue", "随机");
-    randomBtn->setWidth(150);
+    const auto randomBtn = sheet->addAt<LoginButton>({394, 134}, "blue", "随机");
+    randomBtn->setWidth(128);
     listen(*randomBtn, LoginButton::PRESSED, [this] {
         SoundManager::playSound("click");
         suggestName();
@@ -47,7 +54,10 @@ NameForm::NameForm(const Starter& companion) {
 
 void NameForm::suggestName() {
     // They may arrive late, and the model forgets them at the first attempt.
-    if (const auto& names = GameModel::ins().randNames; !names.empty()) _suggestions = names;
+    if (const auto& names = GameModel::ins().randNames; !names.empty()) {
+        _suggestions.clear();
+        std::ranges::copy_if(names, std::back_inserter(_suggestions), playerNameFits);
+    }
     if (const auto suggestion = ArrayUtil::getRandomItem(_suggestions)) _nameT->setText(*suggestion);
 }
 

@@ -7,6 +7,18 @@
 #include "foundation/model/GameModel.h"
 
 namespace kordane {
+namespace {
+
+/// The captain is drawn small, so that the name has the tile's whole width below it: twelve plain characters, the
+/// most the server takes, at the name's own size.
+constexpr double ICON_SCALE = 0.7;
+/// The badge of the first three keeps to the captain's corner.
+constexpr double BADGE_SCALE = 0.75;
+constexpr double TEXT_LEFT = 8 + ItemFrame::SIDE * ICON_SCALE + 10;
+constexpr double NAME_SIZE = 22;
+constexpr Rect NAME_PLACE{10, 86, 280, 32};
+
+} // namespace
 
 bool isOwnEntry(const PvpDTO& entry) {
     return entry.userId == GameModel::ins().userBase()->userId;
@@ -15,14 +27,16 @@ bool isOwnEntry(const PvpDTO& entry) {
 PvpHeroItem::PvpHeroItem()
     : Box(SIZE.width, SIZE.height),
       _bg(add<Scale9Image>(Texture{}, SIZE.width, SIZE.height)),
-      _itemFrame(addAt<ItemFrame>({9, 8})),
+      _itemFrame(addAt<ItemFrame>({8, 6})),
       _badge(addAt<Image>({-4, -4})),
-      _rankT(addAt<Label>({126, 10}, "", TextStyle{.size = 26, .color = 0xFFD75E, .bold = true})),
-      _trend(addAt<Image>({0, 12})),
-      _nameT(addAt<TextField>({126, 47}, 164, 32, "", rowStyle(25).inOneLine())),
-      _levelT(addAt<Label>({126, 85}, "", rowStyle(21))),
-      _idT(
-          addAt<TextField>({184, 85}, 102, 26, "", TextStyle{.size = 20, .color = 0xD6D0E0, .hAlign = HAlign::Right})) {
+      _rankT(addAt<Label>({TEXT_LEFT, 6}, "", TextStyle{.size = 26, .color = 0xFFD75E, .bold = true})),
+      _trend(addAt<Image>({0, 8})),
+      _levelT(addAt<Label>({TEXT_LEFT, 48}, "", rowStyle(21))),
+      _idT(addAt<TextField>({184, 48}, 102, 26, "", TextStyle{.size = 20, .color = 0xD6D0E0, .hAlign = HAlign::Right})),
+      _nameT(addAt<TextField>({NAME_PLACE.x, NAME_PLACE.y}, NAME_PLACE.width, NAME_PLACE.height, "",
+                              rowStyle(NAME_SIZE).inOneLine())) {
+    _itemFrame->setScale(ICON_SCALE);
+    _badge->setScale(BADGE_SCALE);
     listen(*this, TAP, [this] {
         if (_entry) bubble(TRIGGERED, Ref<PvpDTO>(_entry));
     });

@@ -27,9 +27,9 @@ private:
     Ref<Image> _badge;
     Ref<Label> _rankT;
     Ref<Image> _trend;
-    Ref<TextField> _nameT;
     Ref<Label> _levelT;
     Ref<TextField> _idT;
+    Ref<TextField> _nameT;
 };
 
 } // namespace kordane

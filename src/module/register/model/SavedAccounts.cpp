@@ -40,13 +40,18 @@ const std::string* unkept(std::string_view key) {
     return found == passwords->texts.end() ? nullptr : &found->second;
 }
 
-std::optional<Account> read(Keys keys) {
+Saved read(Keys keys) {
+    using State = Saved::State;
     const auto email = LocalRecord::ins().getText(keys.email);
-    if (!email) return Account{};
-    if (const std::string* password = unkept(keys.password)) return Account{*email, *password};
+    if (!email || email->empty()) return {};
+    if (const std::string* password = unkept(keys.password)) return {State::Found, {*email, *password}};
+
+    // A recorded e-mail whose password is not there has lost it: a damaged index reads as an empty one, and a
+    // password that could not be stored leaves its e-mail behind.
     const Secret password = CredentialStorage::ins().read(keys.password);
-    if (password.state == Secret::State::Unavailable) return std::nullopt;
-    return Account{*email, password.text};
+    if (password.state == Secret::State::Unavailable) return {State::Unavailable, {*email, ""}};
+    if (password.state != Secret::State::Found || password.text.empty()) return {State::Lost, {*email, ""}};
+    return {State::Found, {*email, password.text}};
 }
 
 /// Stored with the next `keepOnDevice`.
@@ -63,16 +68,17 @@ void writeQuick(const Account& account, bool bound) {
 } // namespace
 
 Account last() {
-    const auto account = read(LAST);
-    return account && account->complete() ? *account : Account{};
+    const Saved saved = read(LAST);
+    return saved.state == Saved::State::Found ? saved.account : Account{};
 }
 
-std::optional<Account> quick() {
+Saved quick() {
     return read(QUICK);
 }
 
 bool isQuick(const Account& account) {
-    return LocalRecord::ins().getText(QUICK.email) == account.email && quick() == account;
+    const Saved saved = quick();
+    return saved.state == Saved::State::Found && saved.account == account;
 }
 
 bool hasBinded() {
@@ -82,6 +88,13 @@ bool hasBinded() {
 void rememberLogin(const Account& account) {
     write(LAST, account);
     LocalRecord::ins().set("creator", "Qel");
+    keepOnDevice();
+}
+
+void confirmLogin(const Account& account) {
+    const Saved saved = quick();
+    if (saved.state != Saved::State::Lost || saved.account.email != account.email) return;
+    write(QUICK, account);
     keepOnDevice();
 }
 

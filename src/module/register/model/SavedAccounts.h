@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "module/register/model/Account.h"
 
 /// The two accounts that the device remembers: the one last used and the quick one. Their e-mails are in the local
@@ -10,15 +8,31 @@
 /// the application goes to the background or comes back.
 namespace kordane::savedAccounts {
 
+/// What the device holds of one account.
+struct Saved {
+    enum class State {
+        None,
+        Found,
+        Unavailable, ///< its password cannot be had right now
+        Lost,        ///< its e-mail is recorded, but its password will never be read again
+    };
+
+    State state = State::None;
+    /// Without the password unless it is found.
+    Account account{};
+};
+
 /// Empty unless both of its texts can be had.
 Account last();
-/// Incomplete when there is no quick account; none when there is one whose password cannot be had right now.
-std::optional<Account> quick();
+Saved quick();
 bool isQuick(const Account& account);
 /// Whether the quick account has been bound to credentials of the player's choice.
 bool hasBinded();
 
 void rememberLogin(const Account& account);
+/// After a login that succeeded: the quick account's password, where it was lost and this is that account, is kept
+/// again.
+void confirmLogin(const Account& account);
 void rememberQuickRegistration(const Account& account);
 void rememberBind(const Account& account);
 void forget();

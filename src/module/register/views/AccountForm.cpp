@@ -1,5 +1,7 @@
 #include "module/register/views/AccountForm.h"
 
+#include "platform/core/Utf8.h"
+
 namespace kordane {
 namespace {
 
@@ -7,8 +9,19 @@ constexpr Rect FIRST_FIELD{124, 90, 396, 56};
 constexpr double FIELD_STRIDE = 70;
 constexpr double FORM_MARGIN = 36;
 constexpr Insets FIELD_BORDER{14, 14, 14, 14};
-/// The longest e-mail address there can be.
-constexpr size_t FIELD_MAX_CHARS = 254;
+/// The most the server takes of an address or a password, counted in bytes of UTF-8.
+constexpr size_t FIELD_MAX_BYTES = 128;
+
+/// The longest beginning of `text` that takes at most `bytes`, cut between characters.
+std::string cutToBytes(const std::string& text, size_t bytes) {
+    std::string kept;
+    for (const char32_t character : utf8::decode(text)) {
+        const std::string encoded = utf8::encode(std::u32string(1, character));
+        if (kept.size() + encoded.size() > bytes) break;
+        kept += encoded;
+    }
+    return kept;
+}
 
 } // namespace
 
@@ -47,7 +60,11 @@ Ref<TextInput> AccountForm::addField(const std::string& fieldName, const std::st
     auto field = addAt<TextInput>({FIRST_FIELD.x, top}, FIRST_FIELD.width, FIRST_FIELD.height, skin,
                                   TextStyle{.size = 26, .color = TEXT_COLOR});
     field->name = fieldName;
-    field->maxChars = FIELD_MAX_CHARS;
+    // No character takes less than a byte; what takes more is cut back to what the server takes.
+    field->maxChars = FIELD_MAX_BYTES;
+    listen(*field, TextInput::CHANGE, [&input = *field] {
+        if (input.text().size() > FIELD_MAX_BYTES) input.setText(cutToBytes(input.text(), FIELD_MAX_BYTES));
+    });
     field->setPrompt(prompt);
     _fields.push_back(field);
     return field;

@@ -9,6 +9,7 @@
 #include "module/register/views/InfoBindPanel.h"
 #include "module/register/views/LoginBg.h"
 #include "module/register/views/LoginPanel.h"
+#include "module/register/views/LoginPrompt.h"
 #include "platform/display/Stage.h"
 
 namespace kordane {
@@ -46,18 +47,37 @@ LoginFlow::LoginFlow() : _loginPanel(make<LoginPanel>()) {
 }
 
 void LoginFlow::quickEnter() {
-    const auto quick = savedAccounts::quick();
-    if (!quick) {
-        // A new quick account would take the place of the one that is locked away.
+    using State = savedAccounts::Saved::State;
+    const savedAccounts::Saved quick = savedAccounts::quick();
+    // A new quick account would take the place of the one whose password is missing, and its progress with it.
+    if (quick.state == State::Unavailable) {
         backToLoginFrame("暂时无法读取已保存的账号，请解锁密钥环后重试");
-    } else if (!quick->complete()) {
-        send<QuickRegistMUserCmd>(owned([this](const Account& account) { quickLogin(account); }),
-                                  owned([this](const AccountOutcome& failure) { backToLoginFrame(failure.message); }));
+    } else if (quick.state == State::Lost) {
+        showLostPrompt(quick.account.email);
+    } else if (quick.state == State::None) {
+        quickRegister();
     } else if (savedAccounts::hasBinded()) {
-        quickLogin(*quick);
+        quickLogin(quick.account);
     } else {
-        showBindPrompt(*quick);
+        showBindPrompt(quick.account);
     }
+}
+
+void LoginFlow::quickRegister() {
+    send<QuickRegistMUserCmd>(owned([this](const Account& account) { quickLogin(account); }),
+                              owned([this](const AccountOutcome& failure) { backToLoginFrame(failure.message); }));
+}
+
+void LoginFlow::showLostPrompt(const std::string& email) {
+    LoginPrompt& prompt =
+        show(make<LoginPrompt>("账号提示", "快速账号的密码已无法读取",
+                               "账号：" + email + "\n输入密码可继续使用；\n重新开始将无法找回原进度。"));
+    listen(*prompt.addButton("afreshBtn", LoginSheet::Place::Left, "blue", "重新开始"), LoginButton::PRESSED, [this] {
+        show(_loginPanel);
+        quickRegister();
+    });
+    listen(*prompt.addButton("passwordBtn", LoginSheet::Place::Right, "green", "输入密码"), LoginButton::PRESSED,
+           [this, email] { show(_loginPanel).askPassword(email); });
 }
 
 void LoginFlow::quickLogin(const Account& account) {

@@ -20,6 +20,9 @@ public:
 
 private:
     void quickEnter();
+    void quickRegister();
+    /// The quick account's password will never be read again: the player may type it, or start afresh.
+    void showLostPrompt(const std::string& email);
     void quickLogin(const Account& account);
     void onQuickLogin(const AccountOutcome& outcome);
     void showBindPrompt(const Account& quick);

@@ -51,6 +51,13 @@ void LoginPanel::showFailure(const std::string& text) {
     complain(*_loginFrame, text);
 }
 
+void LoginPanel::askPassword(const std::string& email) {
+    endCall();
+    showLoginFrame();
+    setAccount({email, ""});
+    _loginFrame->showError("请输入该账号的密码");
+}
+
 void LoginPanel::withdrawQuickEnter() {
     setAccount({});
     _quickEnterBtn->setActive(false);
@@ -80,8 +87,9 @@ void LoginPanel::onLogin() {
 
 void LoginPanel::logIn(const Account& account) {
     savedAccounts::rememberLogin(account);
-    const auto answered = [this](const AccountOutcome& outcome) {
+    const auto answered = [this, account](const AccountOutcome& outcome) {
         if (outcome.ok) {
+            savedAccounts::confirmLogin(account);
             GameStatisticsUtil::ins().sendInitStatistics("znloginsuccess");
             return dispatch(LOGIN_SUCCESS);
         }

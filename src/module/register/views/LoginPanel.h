@@ -24,6 +24,8 @@ public:
 
     /// Takes input again, on the login frame, which says what went wrong.
     void showFailure(const std::string& text);
+    /// Takes input again, on the login frame, filled with the e-mail and waiting for its password.
+    void askPassword(const std::string& email);
     /// Empties the fields and turns quick enter off for the rest of the run.
     void withdrawQuickEnter();
 

@@ -20,6 +20,12 @@ PexumRechargeHelper::PexumRechargeHelper() {
 void PexumRechargeHelper::startRecharge(const RechargeItem& item, Callback<> success, Callback<> fail) {
     _success = std::move(success);
     _fail = std::move(fail);
+    // Asked before any order is made, since an order that cannot be paid here would only wait on the server.
+    const GameServiceLocator& services = GameServiceLocator::ins();
+    if (!PexumPay::ins().serves(services.destination, services.payUrl)) {
+        Dialog::showDialog(DialogButtons::ConfirmOnly, "此版本不支持支付");
+        return _fail();
+    }
     send<GenerateEncryptUserOrderCmd>(item.id,
                                       owned([this, item](const OrderId& orderId) { gotUserOrderId(item, orderId); }));
 }

@@ -12,8 +12,11 @@ UserInfoBar::UserInfoBar() {
     addAt<Scale9Image>({6, 3}, uiTexture("homeBlockBg"), 628, 145);
     addAt<Scale9Image>({20, 16}, uiTexture("heroLvBg"), 66, 42);
     _levelT = addAt<TextField>({22, 16}, 62, 42, "", TextStyle{.font = "Fengyun", .size = 30, .color = 0xFFD75E});
-    _nameT = addAt<TextField>({96, 18}, 210, 38, "",
-                              TextStyle{.color = WHITE, .bold = true, .hAlign = HAlign::Left, .oneLine = true});
+    // Twelve plain characters, the most the server takes, fit at the name's own size between the level and the
+    // crystals; wider signs shrink, then are cut.
+    _nameT =
+        addAt<TextField>({92, 18}, 220, 38, "",
+                         TextStyle{.size = 18, .color = WHITE, .bold = true, .hAlign = HAlign::Left, .oneLine = true});
     _exp = addMeter(68, "expBar", "expStar");
     _energy = addMeter(106, "powerBar", "energyStar");
     _energy.bar->setValue(1);
