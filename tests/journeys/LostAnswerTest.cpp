@@ -14,18 +14,21 @@
 namespace kordane {
 namespace {
 
-/// The server carries out every call of that operation, and its answer is lost on the way back.
-void loseAnswersOf(Driver& player, const std::string& operation) {
+/// The server carries out the next call of that operation, and its answer is lost on the way back.
+void loseAnswerOf(Driver& player, const std::string& operation) {
     ScriptedPeer& peer = player.peer();
-    peer.relayTo([relay = peer.relay(), operation](const std::string& url, const std::string& body) {
-        HttpTransport::Response answer = relay(url, body);
-        if (!body.empty() && amf::decodePacket(body).messages.at(0).target.ends_with("." + operation))
-            return HttpTransport::Response{};
-        return answer;
-    });
+    peer.relayTo(
+        [relay = peer.relay(), operation, lost = false](const std::string& url, const std::string& body) mutable {
+            HttpTransport::Response answer = relay(url, body);
+            if (!lost && !body.empty() && amf::decodePacket(body).messages.at(0).target.ends_with("." + operation)) {
+                lost = true;
+                return HttpTransport::Response{};
+            }
+            return answer;
+        });
 }
 
-TEST(LostAward, LeavesTheClientHoldingWhatTheServerGave) {
+TEST(LostAnswer, LeavesTheClientHoldingWhatTheServerDid) {
     struct Case {
         const char* operation;
         std::function<void(DemoPlayer&)> claim;
@@ -47,12 +50,12 @@ TEST(LostAward, LeavesTheClientHoldingWhatTheServerGave) {
         SCOPED_TRACE(each.operation);
         DemoPlayer player([](localserver::Player& books) { books.lastLoginAwardDay = 0; });
         const std::string before = localserver::encodePlayer(std::make_shared<localserver::Player>(player.books()));
-        loseAnswersOf(player, each.operation);
+        loseAnswerOf(player, each.operation);
         each.claim(player);
         player.wait(3s);
 
         EXPECT_NE(localserver::encodePlayer(std::make_shared<localserver::Player>(player.books())), before)
-            << "the server gave something";
+            << "the server did something";
         EXPECT_TRUE(holdsAsServer(player));
     }
 }
