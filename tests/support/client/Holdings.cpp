@@ -14,6 +14,7 @@
 #include "localserver/data/Codes.h"
 #include "localserver/rules/Growth.h"
 #include "localserver/rules/Ladder.h"
+#include "localserver/services/Services.h"
 #include "module/fight/model/IGateItem.h"
 #include "module/pvp/views/PvpScreen.h"
 #include "module/shop/views/draw/HeroShopItem.h"
@@ -228,13 +229,14 @@ private:
     /// The stars, openness and the day's fights of each gate that the client holds, as the server lists them; and
     /// the chapters' boxes opened, once the client has listed the campaign.
     void compareGates() {
+        const std::map<int64_t, RefList<UserPveGate>> listed = listGates();
         std::set<const UserPveGate*> seen;
         for (const auto& [chapter, gates] : _model.pveGates) {
             const Ref<Pve> row = _server.tables().pves.find(static_cast<int>(chapter));
-            if (!row || gates.empty()) continue;
-            const LocalServer::Reply listed = _server.call(_userId, "pveClient.listUserPveGates", {chapter});
+            const auto list = listed.find(chapter);
+            if (!row || list == listed.end()) continue;
             std::map<Number, Ref<UserPveGate>> held;
-            for (const auto& gate : listed.value["userPveGates"].list<UserPveGate>()) held[gate->pveGateId] = gate;
+            for (const auto& gate : list->second) held[gate->pveGateId] = gate;
             for (const Ref<UserPveGate>& gate : gates) {
                 seen.insert(gate.get());
                 const auto found = held.find(gate->pveGateId);
@@ -262,6 +264,27 @@ private:
         if (clientBoxes != serverBoxes)
             _found.add(fmt::format("opened boxes: the client has [{}], the server [{}]", fmt::join(clientBoxes, " "),
                                    fmt::join(serverBoxes, " ")));
+    }
+
+    /// The gates of each chapter that the client holds, as the server would list them now: in one call, and one that
+    /// keeps nothing.
+    std::map<int64_t, RefList<UserPveGate>> listGates() {
+        std::map<int64_t, RefList<UserPveGate>> listed;
+        if (_model.pveGates.empty()) return listed;
+        const auto list = localserver::pveOperations().at("listUserPveGates");
+        struct Unchanged {};
+        try {
+            _server.game().transact(_userId, [&](localserver::Call& call) {
+                for (const auto& [chapter, gates] : _model.pveGates) {
+                    if (gates.empty() || !_server.tables().pves.find(static_cast<int>(chapter))) continue;
+                    call.arguments = {static_cast<Number>(chapter)};
+                    listed[chapter] = list(call)["userPveGates"].list<UserPveGate>();
+                }
+                throw Unchanged{};
+            });
+        } catch (const Unchanged&) {
+        }
+        return listed;
     }
 
     /// A task award that the client offers must not have been given already.
