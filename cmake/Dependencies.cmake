@@ -9,7 +9,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
-pkg_check_modules(fonts REQUIRED IMPORTED_TARGET freetype2 fontconfig libunibreak)
+pkg_check_modules(fonts REQUIRED IMPORTED_TARGET freetype2 fontconfig harfbuzz libunibreak)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(secret REQUIRED IMPORTED_TARGET libsecret-1)

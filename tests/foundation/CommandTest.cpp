@@ -289,6 +289,7 @@ TEST_F(Unsure, ACallWhoseAnswerIsLostOrUnreadableAsksAgainForWhatItTouchedAndIsN
         {"lost", [this] { peer.fail("probe"); }},
         {"cut", [this] { peer.respond("probe", std::string("\0\3\0\0\0\1", 6)); }},
         {"unreadable", [this] { peer.answer("probe", "a text"); }},
+        {"empty, which may follow a deed", [this] { peer.answer("probe", nullptr); }},
         {"read and found wanting", [this] { peer.answer("probe", -1); }},
     };
     for (const auto& [ending, script] : endings) {

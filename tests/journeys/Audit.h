@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,11 +13,16 @@
 
 namespace kordane {
 
-/// Holds the client's copy of the player against the server's books. Everything that a player counts on is compared:
-/// the wallet, energy, experience and level, the heroes and their line-up, the souls, the storage and the day's fight
-/// counts. Only the lags named in `differences` are let pass, each for as long as its reason lasts.
+/// Holds the client's copy of the player against the server's books with `holdsAsServer`, after each quiet step. It
+/// names the lags that the comparison lets pass, each for as long as its reason lasts: a payment that the client has
+/// not heard of, gains that a result panel has still to book, a line-up that is being edited, day counts had before
+/// midnight, and a resync in flight, which must itself end soon.
 class Audit {
 public:
+    /// The longest that the client may take to ask again, in its frame time, for what a call in doubt changed.
+    static constexpr Seconds LONGEST_RESYNC{10};
+
+    /// Watches the answers that reach the client; a refusing wire must be in place already.
     Audit(Driver& player, LocalServer& server, int userId);
 
     /// Before each move of the player: what the client fetches during it was fetched no earlier than now.
@@ -28,16 +34,17 @@ public:
 
 private:
     /// The day on which the client is known to have had the record, by the record.
-    template <class Record>
-    int dayOf(const std::shared_ptr<Record>& record);
+    int dayOf(const std::shared_ptr<const void>& record);
 
     struct Payment {
-        Seconds seenAt; ///< in frame time
-        int credit;     ///< in crystals
+        std::string order;
+        int credit; ///< in crystals
     };
 
     /// Notes each order that the server holds as paid, when the comparison first sees it so.
     void notePayments(const localserver::Player& books);
+    /// An answer that has reached the client whole; an order check that says paid makes its payment heard.
+    void hear(const std::string& request, const std::string& answer);
 
     Driver& _player;
     LocalServer& _server;
@@ -45,11 +52,13 @@ private:
     int _dayBeforeMove = 0;
     std::map<const void*, std::pair<std::weak_ptr<const void>, int>> _daySeen;
     std::set<std::string> _paidOrders;
+    std::set<std::string> _heardOrders;
     std::vector<Payment> _payments;
     bool _looked = false;
     int _crystalsBought = 0;
     Owner _frames;
     Seconds _frameTime{0}; ///< as the client's animations and delays have seen it pass
+    std::optional<Seconds> _resyncSince;
 };
 
 } // namespace kordane

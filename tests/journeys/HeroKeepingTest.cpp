@@ -16,10 +16,10 @@ namespace kordane {
 namespace {
 
 /// By the id of a hero its position, and by the id of a piece its wearer.
-using Holdings = std::map<Number, Number>;
+using HeroCounts = std::map<Number, Number>;
 
-Holdings holdingsOf(const localserver::Player& books) {
-    Holdings held;
+HeroCounts holdingsOf(const localserver::Player& books) {
+    HeroCounts held;
     for (const auto& hero : books.lineUp()) held[hero->id] = hero->position;
     for (const auto& piece : books.equips) {
         if (piece->wearerId != 0) held[piece->id] = piece->wearerId;
@@ -27,8 +27,8 @@ Holdings holdingsOf(const localserver::Player& books) {
     return held;
 }
 
-Holdings holdingsOfClient() {
-    Holdings held;
+HeroCounts holdingsOfClient() {
+    HeroCounts held;
     for (const auto& hero : GameModel::ins().getFightHeros()) {
         held[hero->id] = hero->position;
         for (const auto& piece : hero->userEquips) EXPECT_TRUE(held.emplace(piece->id, hero->id).second);
@@ -41,7 +41,7 @@ TEST(Journey, APlayerRearrangesGrowsAndEquipsTheSquad) {
         --books.heroAt(2)->level;
         books.addHero(1071011); // for the rebirth, as the others of its kind are fed
     });
-    const Holdings atFirst = holdingsOfClient();
+    const HeroCounts atFirst = holdingsOfClient();
 
     player.openEditor();
     player.tapAndSettle(player.slot(1));

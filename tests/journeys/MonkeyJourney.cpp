@@ -141,7 +141,8 @@ TEST_P(MonkeyJourney, BreaksNothing) {
     if (outing.spoiled) spoiler.emplace(monkey, seed);
     std::optional<Refuser> refuser;
     if (outing.refused) refuser.emplace(monkey, seed);
-    // A spoiled answer loses what the server has done; whatever else befalls the client, it keeps the server's books.
+    // A spoiled answer is not asked again for; whatever else befalls the client, it keeps the server's books. The audit
+    // watches what the refuser lets through.
     std::optional<Audit> audit;
     if (!outing.spoiled) audit.emplace(monkey, world.server, userId);
 
@@ -170,12 +171,15 @@ TEST_P(MonkeyJourney, BreaksNothing) {
             ADD_FAILURE() << "the guide has held the player at step " << guideStep << " since step " << guideStepSince;
         }
         ASSERT_FALSE(HasFailure()) << "seed " << seed << ", step " << step << " on " << Driver::screen() << " after "
-                                   << lastCalls(monkey.peer()) << ": " << monkey.describe();
+                                   << lastCalls(monkey.peer())
+                                   << (refuser ? "; lately " + refuser->recent() : std::string()) << ": "
+                                   << monkey.describe();
     }
 
     const std::vector<std::string> called = monkey.peer().operations();
-    std::printf("%u steps, %zu calls of %zu operations, %zu refused\n", steps, called.size(),
-                std::set(called.begin(), called.end()).size(), refuser ? refuser->refused() : 0);
+    std::printf("%u steps, %zu calls of %zu operations, %zu refused, %zu of them carried out\n", steps, called.size(),
+                std::set(called.begin(), called.end()).size(), refuser ? refuser->refused() : 0,
+                refuser ? refuser->lost() : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -91,12 +91,17 @@ void GameModel::splitHeros() {
 }
 
 void GameModel::sortFightHeros() {
+    sortFightHeros([](const UserHero& hero) { return hero.position; });
+}
+
+void GameModel::sortFightHeros(const std::function<int(const UserHero&)>& positionOf) {
     if (_fightHeros.empty()) return;
-    std::ranges::stable_sort(_fightHeros, {}, [](const Ref<UserHero>& hero) {
-        return std::pair(hero->position != GameConst::CAPTAIN_POSITION, hero->position);
+    std::ranges::stable_sort(_fightHeros, {}, [&positionOf](const Ref<UserHero>& hero) {
+        const int position = positionOf(*hero);
+        return std::pair(position != GameConst::CAPTAIN_POSITION, position);
     });
     const UserHero& first = *_fightHeros.front();
-    if (first.position == GameConst::CAPTAIN_POSITION) GlobalVars::ins().leadHeroId = first.heroId;
+    if (positionOf(first) == GameConst::CAPTAIN_POSITION) GlobalVars::ins().leadHeroId = first.heroId;
     _fightHeroClassIds.clear();
     for (const Ref<UserHero>& hero : _fightHeros) _fightHeroClassIds.push_back(hero->classId);
 }
@@ -142,6 +147,19 @@ void GameModel::removeHeros(RefList<UserHero> heros, bool dispatchChange) {
 }
 
 void GameModel::syncHeros(const RefList<UserHero>& held) {
+    // The server's line-up is the one last saved, whatever the editor has changed since. Where the editor's changes
+    // are what the server holds, they have been saved: a save whose answer was lost may well have been carried out.
+    std::map<Number, int> heldLineUp;
+    for (const Ref<UserHero>& hero : held) {
+        if (hero->isUsed) heldLineUp[hero->id] = hero->position;
+    }
+    if (GlobalVars::ins().embattleChanged) {
+        std::map<Number, int> edited;
+        for (const Ref<UserHero>& hero : _allHeros) {
+            if (hero->isUsed) edited[hero->id] = hero->position;
+        }
+        if (edited == heldLineUp) GlobalVars::ins().embattleChanged = false;
+    }
     const bool lineUpSaved = !GlobalVars::ins().embattleChanged;
     const auto gone = [&](const Ref<UserHero>& hero) { return !ArrayUtil::findBy(held, &UserHero::id, hero->id); };
     std::erase_if(_allHeros, gone);
@@ -168,7 +186,13 @@ void GameModel::syncHeros(const RefList<UserHero>& held) {
     if (lineUpSaved) {
         splitHeros();
     } else {
-        for (const Ref<UserHero>& hero : added) (hero->isUsed ? _fightHeros : _restHeros).push_back(hero);
+        // The editor's marks stay on the heroes; the saved line-up is the server's.
+        _fightHeros.clear();
+        _restHeros.clear();
+        for (const Ref<UserHero>& hero : _allHeros)
+            (heldLineUp.contains(hero->id) ? _fightHeros : _restHeros).push_back(hero);
+        _splitPositions = heldLineUp;
+        sortFightHeros([&heldLineUp](const UserHero& hero) { return heldLineUp.at(hero.id); });
     }
     updateHeroPos();
     updateAllHeros();

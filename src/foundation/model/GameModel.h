@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -163,6 +164,8 @@ private:
     void announceEquips(int type);
     void splitHeros();
     void sortFightHeros();
+    /// By the positions that `positionOf` gives, the captain first.
+    void sortFightHeros(const std::function<int(const UserHero&)>& positionOf);
 
     EventBus& _bus = EventBus::ins();
     Ref<UserBase> _userBase;

@@ -18,6 +18,7 @@ public:
         if (superseded()) return _command.settle(false);
         _command.hideLoading();
         if (_command.deliver(data)) return _command.settle(true);
+        if (data.isNull()) return _command.endWithout(&CommandBase::emptyResult);
         _command.unreadable();
     }
 
@@ -76,10 +77,16 @@ void CommandBase::settle(bool came) {
 }
 
 void CommandBase::unreadable() {
+    endWithout(&CommandBase::unreadableResult);
+}
+
+void CommandBase::endWithout(void (CommandBase::*ending)()) {
     if (_outcome) return;
+    // Even a server that answers nothing may have done something first: its word on what the call touches costs
+    // little.
     Resync::ins().ask(touches());
     settle(false);
-    emptyResult();
+    (this->*ending)();
 }
 
 void CommandBase::showLoading() {

@@ -30,8 +30,11 @@ protected:
     /// True when `fault` is to run in place of the default handler.
     virtual bool omitDefaultFault() const { return false; }
     virtual void fault(const FaultInfo& /*info*/) {}
-    /// The answer is empty or of the wrong type. Unless overridden, that is a fault without a message.
+    /// The answer is empty. Unless overridden, that is a fault without a message.
     virtual void emptyResult();
+    /// The answer is of a shape that cannot be read, so the call may have been carried out or not. Unless overridden,
+    /// it ends as an empty answer does. The server is asked again for what the call touches either way.
+    virtual void unreadableResult() { emptyResult(); }
 
     /// For a `fault` that tells the player as usual and then does more.
     static void defaultFault(const FaultInfo& info);
@@ -40,7 +43,7 @@ protected:
     /// cut, or it could not be read), the client asks the server again for all of it; the call is never resent.
     virtual Holdings touches() const { return {}; }
     /// For a `result` that finds the answer in a shape it cannot read: the call may have been carried out or not.
-    /// Asks again for what it touches, and ends as an empty answer does.
+    /// Asks again for what it touches, and ends in `unreadableResult`.
     void unreadable();
 
 private:
@@ -61,6 +64,8 @@ private:
     void hideLoading();
     /// Tells whoever watches this call how it ended, once.
     void settle(bool came);
+    /// Ends a call that brought no result that could be used.
+    void endWithout(void (CommandBase::*ending)());
     void watch(Callback<bool> settled);
 
     std::weak_ptr<PendingCall> _call;

@@ -6,6 +6,7 @@
 #include "platform/core/Timers.h"
 #include "platform/core/Utf8.h"
 #include "platform/display/Stage.h"
+#include "platform/text/Signs.h"
 
 namespace kordane {
 namespace {
@@ -103,7 +104,9 @@ void TextInput::focusNext() {
 void TextInput::insert(const std::string& typed) {
     std::u32string characters = utf8::decode(typed);
     std::erase_if(characters, [](char32_t character) { return character < U' '; });
-    characters.resize(std::min(characters.size(), maxChars - std::min(maxChars, _text.size())));
+    const size_t room = maxChars - std::min(maxChars, _text.size());
+    // What does not fit is left out by whole signs, so that no flag is pasted by half.
+    if (characters.size() > room) characters.resize(signAt(characters, room));
     _text.insert(_caret, characters);
     _caret += characters.size();
     _composed.clear();
@@ -120,17 +123,20 @@ void TextInput::edit(EditKey key) {
             return dispatch(ENTER);
         case EditKey::Tab:
             return focusNext();
-        case EditKey::Backspace:
-            if (_caret > 0) _text.erase(--_caret, 1);
+        case EditKey::Backspace: {
+            const size_t from = previousSign(_text, _caret);
+            _text.erase(from, _caret - from);
+            _caret = from;
             break;
+        }
         case EditKey::Delete:
-            _text.erase(_caret, 1);
+            _text.erase(_caret, nextSign(_text, _caret) - _caret);
             break;
         case EditKey::Left:
-            _caret -= std::min<size_t>(_caret, 1);
+            _caret = previousSign(_text, _caret);
             break;
         case EditKey::Right:
-            _caret = std::min(_caret + 1, _text.size());
+            _caret = nextSign(_text, _caret);
             break;
         case EditKey::Home:
             _caret = 0;
@@ -147,7 +153,9 @@ void TextInput::placeCaret(double left) {
     const auto before = std::ranges::count_if(_shown->layout().characters, [left](const auto& character) {
         return character.x + character.advance / 2 < left;
     });
-    _caret = std::min(static_cast<size_t>(before), _text.size());
+    // A finger on the right half of a sign puts the caret after the whole of it.
+    _caret = signAt(_text, std::min(static_cast<size_t>(before), _text.size()));
+    if (_caret < static_cast<size_t>(before)) _caret = nextSign(_text, _caret);
     refresh();
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -16,8 +17,12 @@
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftstroke.h>
+#include <harfbuzz/hb-ft.h>
+#include <harfbuzz/hb-ot.h>
+#include <harfbuzz/hb.h>
 
 #include "platform/core/Log.h"
+#include "platform/text/Signs.h"
 
 namespace kordane {
 namespace {
@@ -31,6 +36,8 @@ constexpr int GLYPH_PAGE_HEIGHT = 512;
 /// After this many pages the cache starts afresh; a page lives on for as long as a text still shows it.
 constexpr int MOST_GLYPH_PAGES = 8;
 constexpr int GLYPH_MARGIN = 2;
+/// After this many signs of emoji shaped, their list starts afresh.
+constexpr size_t MOST_PICTURE_SIGNS = 4096;
 constexpr double OUTLINE_PER_SIZE = 0.07;
 /// A colour picture is drawn this much smaller than its font's size, so that it stands as tall as an ideograph...
 constexpr double PICTURE_SHARE = 0.85;
@@ -192,7 +199,7 @@ struct Fonts::Library {
         int height = 0;
     };
     using Face = CHandle<FT_Face, FT_Done_Face>;
-    using Key = std::tuple<FT_Face, char32_t, FT_F26Dot6, bool>;
+    using Key = std::tuple<FT_Face, uint32_t, FT_F26Dot6, bool>;
     using Pattern = CHandle<FcPattern*, FcPatternDestroy>;
 
     Library() {
@@ -222,6 +229,160 @@ struct Fonts::Library {
     }
 
     static bool has(FT_Face face, char32_t character) { return face && FT_Get_Char_Index(face, character) != 0; }
+
+    /// The face that draws a sign: for a single character as `faceWith`; for several, the first of the wanted face, the
+    /// body face and the fallbacks of its characters that has them all, else the one that has its first. A sign that
+    /// asks to be a picture tries the colour font for its first character before those. None is needed for a sign that
+    /// is never seen.
+    std::optional<FT_Face> faceForSign(Typeface wanted, std::u32string_view sign) {
+        constexpr char32_t AS_PICTURE = 0xFE0F;
+        char32_t first = 0;
+        bool several = false;
+        for (const char32_t c : sign) {
+            if (isInvisible(c)) continue;
+            several = first != 0;
+            if (first == 0) first = c;
+        }
+        if (first == 0) return std::nullopt;
+        const bool asPicture = sign.find(AS_PICTURE) != std::u32string_view::npos;
+        if (!several && !asPicture) return faceWith(wanted, first);
+
+        const auto drawsAll = [sign](FT_Face face) {
+            return face && std::ranges::all_of(sign, [face](char32_t c) { return isInvisible(c) || has(face, c); });
+        };
+        if (asPicture) {
+            if (FT_Face picture = fallbackFor(first); picture && FT_HAS_COLOR(picture) && drawsAll(picture)) {
+                return picture;
+            }
+        }
+        for (FT_Face face : {faces[static_cast<size_t>(wanted)].get(), faces.front().get()}) {
+            if (drawsAll(face)) return face;
+        }
+        for (const char32_t c : sign) {
+            if (FT_Face face = isInvisible(c) ? nullptr : fallbackFor(c); drawsAll(face)) return face;
+        }
+        return faceWith(wanted, first);
+    }
+
+    /// The font for a face, with what shapes text in it. HarfBuzz takes a glyph's index and advance from FreeType,
+    /// which holds those tables already, at a size of one unit to the pixel; in a picture font, which takes no such
+    /// size, it reads them itself. FreeType reads an advance from the file each time, so each is asked for once.
+    Font fontOf(FT_Face face) {
+        const auto [entry, isNew] = fontIds.try_emplace(face, 0);
+        if (isNew) {
+            entry->second = static_cast<Font>(shapers.size());
+            hb_font_t* reader = hb_ft_font_create_referenced(face);
+            const auto units = static_cast<int>(hb_face_get_upem(hb_font_get_face(reader)));
+            const bool picture = isPictureFont(face);
+            if (picture) hb_ot_font_set_funcs(reader);
+            const int scale = picture ? units : units * 64;
+            hb_font_set_scale(reader, scale, scale);
+            auto asked = std::make_unique<std::unordered_map<uint32_t, hb_position_t>>();
+            hb_font_t* font = hb_font_create_sub_font(reader);
+            hb_font_destroy(reader);
+            hb_font_set_funcs(font, advanceFuncs.get(), asked.get(), nullptr);
+            shapers.push_back(
+                {face, ShaperFont(font), (picture ? PICTURE_SHARE : 1.0) / scale, units, std::move(asked)});
+        }
+        return entry->second;
+    }
+
+    static hb_font_funcs_t* keptAdvances() {
+        hb_font_funcs_t* funcs = hb_font_funcs_create();
+        hb_font_funcs_set_glyph_h_advance_func(
+            funcs,
+            [](hb_font_t* font, void* kept, hb_codepoint_t glyph, void*) {
+                auto& asked = *static_cast<std::unordered_map<uint32_t, hb_position_t>*>(kept);
+                const auto [entry, isNew] = asked.try_emplace(glyph, 0);
+                if (isNew) entry->second = hb_font_get_glyph_h_advance(hb_font_get_parent(font), glyph);
+                return entry->second;
+            },
+            nullptr, nullptr);
+        hb_font_funcs_make_immutable(funcs);
+        return funcs;
+    }
+
+    /// The font for a face, at the size that it is shaped at, which cutting a glyph changes.
+    Font readyToShape(FT_Face face) {
+        const Font font = fontOf(face);
+        if (const int units = shapers[font].units; !isPictureFont(face) && face->size->metrics.x_ppem != units) {
+            FT_Set_Char_Size(face, 0, fixed(units), 72, 72);
+        }
+        return font;
+    }
+
+    /// Shapes the signs from `begin` to `end`, all drawn by one face, with the rest of the text as their context.
+    void shapeRun(FT_Face face, std::u32string_view text, size_t begin, size_t end, const std::vector<bool>& signStarts,
+                  Shaped& shaped) {
+        const Font font = readyToShape(face);
+        const Shaper& shaper = shapers[font];
+        hb_buffer_t* run = buffer.get();
+        hb_buffer_clear_contents(run);
+        hb_buffer_add_utf32(run, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
+                            static_cast<unsigned>(begin), static_cast<int>(end - begin));
+        hb_buffer_set_direction(run, HB_DIRECTION_LTR);
+        hb_buffer_set_language(run, chinese);
+        hb_buffer_guess_segment_properties(run);
+        hb_shape(shaper.font.get(), run, nullptr, 0);
+
+        unsigned count = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(run, &count);
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(run, nullptr);
+        // A line may begin only where a glyph does, as a ligature may join signs.
+        for (size_t i = begin + 1; i < end; ++i) shaped.startsSign[i] = false;
+        size_t sign = begin;
+        double pen = 0;
+        double signPen = 0;
+        for (unsigned g = 0; g < count; ++g) {
+            size_t at = std::clamp<size_t>(infos[g].cluster, begin, end - 1);
+            while (at > begin && !signStarts[at]) --at;
+            if (at != sign) {
+                sign = at;
+                signPen = pen;
+                shaped.startsSign[at] = true;
+            }
+            // What the font lacks of a sign that it draws, such as a skin tone after a sign that takes none, is left
+            // out, so that the sign shows bare rather than beside an empty box.
+            if (infos[g].codepoint == 0) continue;
+            const hb_glyph_position_t& place = positions[g];
+            shaped.glyphs.push_back(
+                {sign,
+                 font,
+                 infos[g].codepoint,
+                 {(pen - signPen + place.x_offset) * shaper.perUnit, place.y_offset * shaper.perUnit},
+                 place.x_advance * shaper.perUnit});
+            pen += place.x_advance;
+        }
+    }
+
+    /// A font of colour pictures draws each sign alone, whatever stands beside it; as its list of joined emoji is long
+    /// to search, each sign is shaped only once.
+    void shapePicture(FT_Face face, std::u32string_view text, size_t begin, size_t end, Shaped& shaped) {
+        std::pair<FT_Face, std::u32string> key{face, text.substr(begin, end - begin)};
+        auto found = pictureSigns.find(key);
+        if (found == pictureSigns.end()) {
+            if (pictureSigns.size() >= MOST_PICTURE_SIGNS) pictureSigns.clear();
+            std::vector<bool> starts(key.second.size(), false);
+            starts.front() = true;
+            Shaped alone{{}, starts};
+            shapeRun(face, key.second, 0, key.second.size(), starts, alone);
+            found = pictureSigns.emplace(std::move(key), std::move(alone.glyphs)).first;
+        }
+        for (Placed glyph : found->second) {
+            glyph.character += begin;
+            shaped.glyphs.push_back(glyph);
+        }
+    }
+
+    /// The placeholder for a sign at `at` that no font draws.
+    void placeholderAt(Typeface wanted, size_t at, Shaped& shaped) {
+        FT_Face face = faceWith(wanted, PLACEHOLDER);
+        if (!face) return;
+        const Font font = readyToShape(face);
+        const uint32_t index = FT_Get_Char_Index(face, PLACEHOLDER);
+        const double advance = hb_font_get_glyph_h_advance(shapers[font].font.get(), index) * shapers[font].perUnit;
+        shaped.glyphs.push_back({at, font, index, {}, advance});
+    }
 
     /// The face that draws a character, or none: the one wanted, else the body face, else another installed font.
     FT_Face faceWith(Typeface wanted, char32_t character) {
@@ -314,13 +475,13 @@ struct Fonts::Library {
         return static_cast<double>(units) / face->units_per_EM;
     }
 
-    Glyph cut(FT_Face face, char32_t character, double pixelSize, bool outlined) {
+    Glyph cut(FT_Face face, uint32_t index, double pixelSize, bool outlined) {
         if (!face) return {};
-        if (isPictureFont(face)) return cutPicture(face, character, pixelSize, outlined);
+        if (isPictureFont(face)) return cutPicture(face, index, pixelSize, outlined);
 
         FT_Glyph shape = nullptr;
         if (FT_Set_Char_Size(face, 0, fixed(pixelSize), 72, 72) != 0 ||
-            FT_Load_Char(face, character, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||
+            FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||
             FT_Get_Glyph(face->glyph, &shape) != 0) {
             return {};
         }
@@ -341,9 +502,9 @@ struct Fonts::Library {
 
     /// A colour picture scaled to the size; its outline is its shape grown by the outline's width, in grey like the
     /// outline of any other glyph.
-    Glyph cutPicture(FT_Face face, char32_t character, double pixelSize, bool outlined) {
+    Glyph cutPicture(FT_Face face, uint32_t index, double pixelSize, bool outlined) {
         const double scale = selectPictures(face, pixelSize);
-        if (FT_Load_Char(face, character, FT_LOAD_COLOR) != 0 || face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) {
+        if (FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0 || face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) {
             return {};
         }
         const ColourImage image = resample(face->glyph->bitmap, scale);
@@ -383,6 +544,15 @@ struct Fonts::Library {
         return {page, pixels, {corner.x - 1.0, -corner.y - 1.0}, coloured};
     }
 
+    using ShaperFont = CHandle<hb_font_t*, hb_font_destroy>;
+    struct Shaper {
+        FT_Face face;
+        ShaperFont font;
+        double perUnit; ///< the size-1 length of one of the font's units
+        int units;      ///< to its size
+        std::unique_ptr<std::unordered_map<uint32_t, hb_position_t>> advances;
+    };
+
     CHandle<FT_Library, FT_Done_FreeType> freetype;
     CHandle<FcConfig*, FcConfigDestroy> config; ///< while fonts are being looked up
     std::array<Face, FONT_PATTERNS.size()> faces;
@@ -396,6 +566,15 @@ struct Fonts::Library {
     CHandle<FcFontSet*, FcFontSetDestroy> sorted;
     std::map<std::pair<std::string, int>, Face> fallbackFaces;
     std::unordered_map<char32_t, FT_Face> fallbacks;
+
+    // What shapes text: it holds on to the faces, so it goes first.
+    SignBreaker signs;
+    CHandle<hb_buffer_t*, hb_buffer_destroy> buffer{hb_buffer_create()};
+    CHandle<hb_font_funcs_t*, hb_font_funcs_destroy> advanceFuncs{keptAdvances()};
+    hb_language_t chinese = hb_language_from_string("zh-Hans", -1);
+    std::vector<Shaper> shapers;
+    std::unordered_map<FT_Face, Font> fontIds;
+    std::map<std::pair<FT_Face, std::u32string>, std::vector<Placed>> pictureSigns;
 };
 
 bool isInvisible(char32_t c) {
@@ -430,10 +609,6 @@ Fonts::Fonts() : _library(std::make_unique<Library>()) {}
 
 Fonts::~Fonts() = default;
 
-bool Fonts::draws(Typeface face, char32_t character) {
-    return isInvisible(character) || _library->faceWith(face, character) != nullptr;
-}
-
 double Fonts::advance(Typeface face, char32_t character) {
     const auto [entry, isNew] = _library->advances[static_cast<size_t>(face)].try_emplace(character, 0);
     if (FT_Face font = isNew && !isInvisible(character) ? _library->faceWith(face, character) : nullptr) {
@@ -442,12 +617,45 @@ double Fonts::advance(Typeface face, char32_t character) {
     return entry->second;
 }
 
-Fonts::Glyph Fonts::glyph(Typeface face, char32_t character, double pixelSize, bool outlined) {
-    FT_Face font = isInvisible(character) ? nullptr : _library->faceWith(face, character);
-    if (!font) return {};
-    const Library::Key key{font, character, fixed(pixelSize), outlined};
+Fonts::Shaped Fonts::shape(Typeface face, std::u32string_view text) {
+    Library& library = *_library;
+    const std::vector<bool> signStarts = library.signs.starts(text);
+    Shaped shaped{{}, signStarts};
+    // Signs that one face draws are shaped together, so that each of its glyphs sees its neighbours.
+    size_t runStart = 0;
+    FT_Face runFace = nullptr;
+    const auto endRun = [&](size_t end) {
+        if (runFace) library.shapeRun(runFace, text, runStart, end, signStarts, shaped);
+        runFace = nullptr;
+    };
+    for (size_t begin = 0, end = 0; begin < text.size(); begin = end) {
+        end = begin + 1;
+        while (end < text.size() && !signStarts[end]) ++end;
+        const std::optional<FT_Face> drawing = library.faceForSign(face, text.substr(begin, end - begin));
+        if (drawing && *drawing && *drawing == runFace) continue;
+        endRun(begin);
+        if (!drawing) continue;
+        if (*drawing && Library::isPictureFont(*drawing)) {
+            library.shapePicture(*drawing, text, begin, end, shaped);
+            continue;
+        }
+        if (!*drawing) {
+            library.placeholderAt(face, begin, shaped);
+            continue;
+        }
+        runStart = begin;
+        runFace = *drawing;
+    }
+    endRun(text.size());
+    return shaped;
+}
+
+Fonts::Glyph Fonts::glyph(Font font, uint32_t index, double pixelSize, bool outlined) {
+    if (font >= _library->shapers.size()) return {};
+    FT_Face face = _library->shapers[font].face;
+    const Library::Key key{face, index, fixed(pixelSize), outlined};
     if (const auto found = _library->glyphs.find(key); found != _library->glyphs.end()) return found->second;
-    Glyph made = _library->cut(font, character, pixelSize, outlined);
+    Glyph made = _library->cut(face, index, pixelSize, outlined);
     return _library->glyphs[key] = std::move(made);
 }
 

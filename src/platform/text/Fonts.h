@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Scope.h"
 #include "platform/display/Texture.h"
@@ -28,6 +29,24 @@ public:
         bool coloured = false; ///< drawn in its own colours, which a tint would spoil
     };
 
+    /// One of the open fonts: the three faces, and whichever others a text has needed.
+    using Font = uint16_t;
+
+    /// A glyph of a shaped text, at size 1.
+    struct Placed {
+        size_t character; ///< the first character of the sign that it belongs to
+        Font font;
+        uint32_t index; ///< in its font
+        Point offset;   ///< from the pen where its sign begins, upwards
+        double advance;
+    };
+
+    /// A text cut into signs and shaped, run by run of signs that one font draws.
+    struct Shaped {
+        std::vector<Placed> glyphs;   ///< in the order of their characters
+        std::vector<bool> startsSign; ///< for each character, whether it begins a sign that a line may start with
+    };
+
     /// What stands in for a character that no installed font can draw.
     static constexpr char32_t PLACEHOLDER = U'□';
 
@@ -36,15 +55,15 @@ public:
     Fonts();
     ~Fonts();
 
-    /// Whether some font draws the character. Those that are never seen (joiners, variation selectors, controls) count
-    /// as drawn, as nothing.
-    bool draws(Typeface face, char32_t character);
-
     /// How far the pen moves for a character of size 1.
     double advance(Typeface face, char32_t character);
 
-    /// The glyph at a size in pixels; `outlined` gives its shape grown by the width of an outline.
-    Glyph glyph(Typeface face, char32_t character, double pixelSize, bool outlined);
+    /// Each sign is drawn by the first font that has all its characters, `face` if it can, so that a sequence of them
+    /// becomes the one glyph that its font draws for it. A sign that no font can begin is the placeholder.
+    Shaped shape(Typeface face, std::u32string_view text);
+
+    /// A glyph at a size in pixels; `outlined` gives its shape grown by the width of an outline.
+    Glyph glyph(Font font, uint32_t index, double pixelSize, bool outlined);
 
     /// How many fonts beyond the three faces are open.
     size_t fallbacksOpen() const;

@@ -258,16 +258,20 @@ void TextField::stampBacking(Color color) {
 }
 
 void TextField::stampGlyphs(std::optional<Color> outline) {
+    const std::vector<TextLayout::Glyph>& glyphs = _layout.glyphs;
+    size_t next = 0;
     for (const TextLayout::Line& line : _layout.lines) {
         const Point origin = lineOrigin(line);
-        for (size_t i = line.first; i < line.end; ++i) {
-            const TextLayout::Character& character = _layout.characters[i];
+        for (; next < glyphs.size() && glyphs[next].character < line.end; ++next) {
+            const TextLayout::Glyph& placed = glyphs[next];
+            const TextLayout::Character& character = _layout.characters[placed.character];
             if (character.code <= U' ') continue;
             Fonts::Glyph glyph =
-                Fonts::ins().glyph(character.face, character.code, character.size * _stampScale, outline.has_value());
+                Fonts::ins().glyph(placed.font, placed.index, character.size * _stampScale, outline.has_value());
             if (!glyph.page) continue;
 
-            const Point pen{std::round((origin.x + character.x) * _stampScale), std::round(origin.y * _stampScale)};
+            const Point pen{std::round((origin.x + character.x + placed.offset.x) * _stampScale),
+                            std::round((origin.y - placed.offset.y) * _stampScale)};
             const Point corner = (pen + glyph.offset) * (1 / _stampScale);
             _stamps.push_back(
                 {std::move(glyph.page),

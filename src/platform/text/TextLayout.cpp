@@ -1,7 +1,6 @@
 #include "platform/text/TextLayout.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include <linebreak.h>
@@ -21,37 +20,16 @@ bool isFlagLetter(char32_t c) {
     return c >= 0x1F1E6 && c <= 0x1F1FF;
 }
 
-/// Whether a character is a part of the sign that the one before it begins: a combining mark, a joiner and what it
-/// joins, a variation selector, a skin tone, a tag, or the second letter of a flag. `flagLettersBefore` counts those
-/// directly before it.
-bool joinsPrevious(char32_t previous, char32_t c, size_t flagLettersBefore) {
-    constexpr char32_t JOINER = 0x200D;
-    constexpr std::array<std::pair<char32_t, char32_t>, 9> JOINING{{{0x0300, 0x036F},
-                                                                    {0x1AB0, 0x1AFF},
-                                                                    {0x1DC0, 0x1DFF},
-                                                                    {0x20D0, 0x20FF},
-                                                                    {0xFE00, 0xFE0F},
-                                                                    {0xFE20, 0xFE2F},
-                                                                    {0x1F3FB, 0x1F3FF},
-                                                                    {0xE0020, 0xE007F},
-                                                                    {0xE0100, 0xE01EF}}};
-    if (c == JOINER || previous == JOINER) return true;
-    if (isFlagLetter(c)) return flagLettersBefore % 2 == 1;
-    return std::ranges::any_of(JOINING, [c](const auto& range) { return c >= range.first && c <= range.second; });
-}
-
-/// A mark that would need the emoji font's ligatures to sit on its sign, which are not read: a skin tone or the frame
-/// of a keycap. After a sign it is left out, so the sign shows bare rather than beside a swatch or an empty key.
-bool isBareMark(char32_t c) {
-    return (c >= 0x1F3FB && c <= 0x1F3FF) || c == 0x20E3;
-}
-
-/// Drawn as nothing, and takes no room.
-constexpr char32_t NOTHING = 0x200B;
-
-/// The line-break library knows no flag letters and reads U+FFFF as the end of the text; they break as ideographs.
-utf32_t breaksAs(char32_t c) {
-    return isFlagLetter(c) || c == 0xFFFF ? U'一' : c;
+/// What the line-break library is given for a character. It knows no flag letters and reads U+FFFF as the end of the
+/// text; those, the emoji and the ideographs beyond the first plane, where it would search its whole table, break as
+/// the ideographs that they break as by the Unicode rules. A character within a sign breaks as a combining mark, so the
+/// sign as its first character.
+utf32_t breaksAs(char32_t c, bool joinsPrevious) {
+    constexpr char32_t COMBINING = 0x0301;
+    if (joinsPrevious) return COMBINING;
+    const bool pictures = c >= 0x1F000 && c <= 0x1FAFF;
+    const bool ideographs = c >= 0x20000 && c <= 0x3FFFD;
+    return isFlagLetter(c) || pictures || ideographs || c == 0xFFFF ? U'一' : c;
 }
 
 /// Where the line that begins at `first` ends. It takes at least one character.
@@ -94,21 +72,20 @@ size_t endWithoutStub(const std::vector<TextLayout::Character>& characters, cons
 TextLayout TextLayout::of(const std::vector<TextRun>& runs, std::string_view font, double maxWidth, double zoom) {
     TextLayout layout;
     std::vector<utf32_t> codes;
-    char32_t previous = 0;
-    size_t flagLettersFrom = 0; ///< where the flag letters directly before the character begin
     for (const TextRun& run : runs) {
         const Typeface face = typefaceFor(font, run.bold);
         const double size = run.size * zoom;
-        for (const char32_t code : utf8::decode(run.text)) {
-            const bool joins = !codes.empty() && joinsPrevious(previous, code, codes.size() - flagLettersFrom);
-            const char32_t shown = joins && isBareMark(code)        ? NOTHING
-                                   : Fonts::ins().draws(face, code) ? code
-                                                                    : Fonts::PLACEHOLDER;
-            const double advance = Fonts::ins().advance(face, shown) * size;
-            layout.characters.push_back({shown, face, size, run.color, advance, 0, joins});
-            if (!isFlagLetter(code)) flagLettersFrom = codes.size() + 1;
-            codes.push_back(breaksAs(code));
-            previous = code;
+        const std::u32string text = utf8::decode(run.text);
+        const Fonts::Shaped shaped = Fonts::ins().shape(face, text);
+        const size_t first = layout.characters.size();
+        for (size_t i = 0; i < text.size(); ++i) {
+            const bool joins = i > 0 && !shaped.startsSign[i];
+            layout.characters.push_back({text[i], face, size, run.color, 0, 0, joins});
+            codes.push_back(breaksAs(text[i], joins));
+        }
+        for (const Fonts::Placed& glyph : shaped.glyphs) {
+            layout.characters[first + glyph.character].advance += glyph.advance * size;
+            layout.glyphs.push_back({first + glyph.character, glyph.font, glyph.index, glyph.offset * size});
         }
     }
     if (codes.empty()) return layout;

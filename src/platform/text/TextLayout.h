@@ -20,6 +20,14 @@ struct TextLayout {
         bool joinsPrevious = false; ///< one sign with the character before, never parted from it
     };
 
+    /// A sign's characters are drawn by its glyphs; the first character takes the sign's whole advance.
+    struct Glyph {
+        size_t character; ///< the first character of its sign
+        Fonts::Font font;
+        uint32_t index;
+        Point offset; ///< from the pen of that character, upwards
+    };
+
     struct Line {
         size_t first;
         size_t end;
@@ -31,6 +39,7 @@ struct TextLayout {
     static TextLayout of(const std::vector<TextRun>& runs, std::string_view font, double maxWidth, double zoom = 1);
 
     std::vector<Character> characters;
+    std::vector<Glyph> glyphs; ///< in the order of their characters
     std::vector<Line> lines;
     Size size;
 };

@@ -29,6 +29,7 @@
 #include "platform/display/Geometry.h"
 #include "platform/display/Stage.h"
 #include "support/client/HeroKeeper.h"
+#include "support/client/LoseAnswer.h"
 
 namespace kordane {
 
@@ -217,6 +218,25 @@ TEST(LineUp, ASaveOnLeavingThatTheServerDoesNotTakeLeavesTheLineUpAsTheServerHol
         player.openEditor();
         EXPECT_EQ(shownLineUp(player), held);
     }
+}
+
+TEST(LineUp, ASaveWhoseAnswerIsLostIsSavedWhereTheServerHoldsIt) {
+    HeroKeeper player;
+    player.openEditor();
+    player.dragCard(1, 3);
+    const auto wanted = shownLineUp(player);
+    loseAnswersTo(player, "saveEmbattle");
+    player.choose("确定");
+    ASSERT_EQ(savedLineUp(player), wanted) << "the server took it";
+
+    std::map<int, Number> listed;
+    for (const auto& hero : GameModel::ins().getFightHeros()) listed[hero->position] = hero->id;
+    EXPECT_EQ(listed, wanted) << "the client holds as saved what the server holds";
+    EXPECT_FALSE(GlobalVars::ins().embattleChanged);
+    deliverAnswers(player);
+    player.goBackHome();
+    EXPECT_EQ(player.peer().calls("saveEmbattle").size(), 1U) << "nothing was left to save";
+    EXPECT_EQ(savedLineUp(player), wanted);
 }
 
 TEST(LineUp, AnUnsavedNewcomerKeepsItsPlaceWhoeverIsFed) {

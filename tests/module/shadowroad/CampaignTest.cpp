@@ -272,7 +272,7 @@ TEST(Campaign, LeadsToFreeEnergyOnceAndThenSellsThePill) {
     player.peer().answer("buyEnergyProp", nullptr);
     player.pressFight();
     player.choose("确定");
-    EXPECT_FALSE(player.sees("购买失败") || player.sees("道具购买成功")) << "an empty answer tells neither";
+    EXPECT_TRUE(player.sees("购买失败"));
     EXPECT_FALSE(player.find<ChoosePartnerPanel>());
 
     player.peer().unscript("buyEnergyProp");

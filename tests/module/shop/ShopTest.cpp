@@ -161,11 +161,9 @@ TEST(Shop, APurchaseThatGoesWrongChargesAndGrantsNothing) {
         const auto buy = [&player, caption = std::string(button)] {
             caption == "选拔" ? tapDraw(player, 1) : player.tapText(caption);
         };
-        // The server may have sold: the answer claims neither way, and the server's word is asked for again.
         player.peer().answer(operation, nullptr);
         buy();
-        expectRefusal(FaultInfo::failedCall().message);
-        EXPECT_FALSE(player.sees("购买失败"));
+        expectRefusal("购买失败");
         player.peer().fault(operation, "E:卖完了");
         buy();
         expectRefusal("卖完了");

@@ -109,18 +109,47 @@ TEST(Text, EveryPastedCharacterIsDrawnByAFontThatHasItAndNoneIsABox) {
     })) << "an emoji keeps its own yellow";
 
     for (const auto& [font, bold] : {std::pair{"Verdana", false}, {"Verdana", true}, {"TSYT", false}}) {
+        const TextLayout::Glyph box = TextLayout::of({{"□", 28, WHITE, bold}}, font, 1000).glyphs.at(0);
         for (const std::string_view text : PASTED) {
             const TextLayout layout = TextLayout::of({{std::string(text), 28, WHITE, bold}}, font, 1000);
             for (const TextLayout::Character& character : layout.characters) {
-                if (isInvisible(character.code)) continue;
-                EXPECT_NE(character.code, Fonts::PLACEHOLDER) << text;
-                EXPECT_TRUE(character.joinsPrevious || character.advance > 5) << text;
+                if (!isInvisible(character.code)) EXPECT_TRUE(character.joinsPrevious || character.advance > 5) << text;
+            }
+            for (const TextLayout::Glyph& glyph : layout.glyphs) {
+                EXPECT_FALSE(glyph.font == box.font && glyph.index == box.index) << text;
                 for (const double size : {12.0, 28.0, 90.0}) {
-                    EXPECT_TRUE(Fonts::ins().glyph(character.face, character.code, size, true).page) << text;
+                    EXPECT_TRUE(Fonts::ins().glyph(glyph.font, glyph.index, size, true).page) << text;
                 }
             }
         }
     }
+}
+
+TEST(Text, ASequenceIsTheOneGlyphThatItsFontDrawsForIt) {
+    StageDriver player;
+    const auto laidOut = [](const std::string& text) { return TextLayout::of({{text, 40, WHITE, false}}, "", 1000); };
+    const double emoji = laidOut("😀").size.width;
+    for (const char* sequence : {"👨‍👩‍👧", "🇨🇳", "🏳️‍🌈", "👍🏽", "#️⃣"}) {
+        const TextLayout layout = laidOut(sequence);
+        EXPECT_EQ(layout.glyphs.size(), 1U) << sequence;
+        EXPECT_NEAR(layout.size.width, emoji, 0.5) << sequence << " is as wide as one emoji";
+    }
+
+    // Each sign takes its own font: the ideographs keep the body face's glyphs and widths around the emoji.
+    const TextLayout name = laidOut("小👨‍👩‍👧岚🇨🇳冠");
+    const TextLayout plain = laidOut("小岚冠");
+    ASSERT_EQ(name.glyphs.size(), 5U);
+    for (const size_t i : {0U, 2U, 4U}) {
+        EXPECT_EQ(name.glyphs[i].font, plain.glyphs[i / 2].font);
+        EXPECT_EQ(name.glyphs[i].index, plain.glyphs[i / 2].index);
+    }
+    EXPECT_NE(name.glyphs[1].font, plain.glyphs[0].font);
+    EXPECT_NEAR(name.size.width, plain.size.width + 2 * emoji, 0.5);
+
+    // The flag of China shows red, where its two letters would show as letters.
+    Stage::game().add<TextField>(96, 96, "🇨🇳", TextStyle{.size = 44});
+    const auto pixels = square(player.screenshot(), {0, 0}, 96);
+    EXPECT_GT(std::ranges::count_if(pixels, [](Color c) { return (c >> 16) > 0xC0 && (c >> 8 & 0xFF) < 0x50; }), 600);
 }
 
 TEST(Text, FontsBeyondTheThreeFacesOpenOnlyForACharacterThatNeedsOne) {
@@ -134,8 +163,8 @@ TEST(Text, FontsBeyondTheThreeFacesOpenOnlyForACharacterThatNeedsOne) {
 
 TEST(Text, ALineNeverPartsASignOfSeveralCharacters) {
     const StageDriver player;
-    const std::tuple<std::string, double, size_t> firstLineEnds[] = {{"一二三🇨🇳", 90, 3},
-                                                                     {"一二👨‍👩‍👧", 70, 2},
+    const std::tuple<std::string, double, size_t> firstLineEnds[] = {{"一二三🇨🇳", 70, 3},
+                                                                     {"一二👨‍👩‍👧", 50, 2},
                                                                      {"一二👍🏽三", 70, 4},
                                                                      {"一二三e\u0301", 70, 3}};
     for (const auto& [text, width, end] : firstLineEnds) {
@@ -165,7 +194,7 @@ TEST(Text, AOneLineTextShrinksToAFloorAndThenLosesWholeSignsBeforeAMark) {
         {name, 300, name, 20},
         {name, 200, name, 16},
         {name, 140, "疾风😀忍者🥷之王…", 14},
-        {"忍者👨‍👩‍👧", 50, "忍者…", 14},
+        {"忍者👨‍👩‍👧", 42, "忍者…", 14},
         {"忍 者 之 村", 50, "忍 者…", 14},
         {"一🇨🇳二三", 40, "一…", 14},
         {"忍者“月影”之王", 60, "忍者…", 14},
@@ -189,15 +218,15 @@ TEST(Text, ATextKeptInItsBoxShrinksToAFloorAndThenEndsInAMarkAfterAWholeSign) {
         double size;
         bool markup = false;
     };
-    // At the floor, 14, a line of the box holds seven ideographs, or four and a family of three emoji; the lower box
-    // holds three lines, the other two.
+    // At the floor, 14, a line of the box holds seven ideographs, or six and an emoji; the lower box holds three
+    // lines, the other two.
     const std::string tail = "二三四五六七八九十一二三四五六七八九十";
     const Case cases[] = {
         {"一二三四五六七八九十一二", 36, "一二三四五六七八九十一二", 16},
         {"一二三四五六七八九十一" + tail, 36, "一二三四五六七八九十一二三…", 14},
         {"一二三四五六七八九十一" + tail, 54, "一二三四五六七八九十一二三四五六七八九十…", 14},
-        {"一二三四五六七八九十一👨‍👩‍👧" + tail, 36, "一二三四五六七八九十一…", 14},
-        {"一二三四五六七八九十一二🇨🇳" + tail, 36, "一二三四五六七八九十一二…", 14},
+        {"一二三四五六七八九十一二三👨‍👩‍👧" + tail, 36, "一二三四五六七八九十一二三…", 14},
+        {"一二三四五六七八九十一二三🇨🇳" + tail, 36, "一二三四五六七八九十一二三…", 14},
         {"一二三四五六七八九十一二e\u0301四" + tail, 36, "一二三四五六七八九十一二e\u0301…", 14},
         {"一二三四五六七八九十一二“三四”" + tail, 36, "一二三四五六七八九十一二…", 14},
         {"一二三\n四五六\n七八九\n十一二", 36, "一二三四五六…", 14},
@@ -246,6 +275,37 @@ TEST(TextInput, EditsByCharactersComposesAndMasks) {
     player.tap(15, 125);
     player.type("b");
     EXPECT_EQ(password->text().find('b'), 0U) << "the caret goes where the finger is, also in a text too long to show";
+}
+
+TEST(TextInput, MovesAndDeletesByWholeSigns) {
+    StageDriver player;
+    const auto input = Stage::game().add<TextInput>(300, 50);
+    player.tap(*input);
+    player.type("忍🇨🇳👨‍👩‍👧");
+    player.key(EditKey::Backspace);
+    EXPECT_EQ(input->text(), "忍🇨🇳");
+
+    player.key(EditKey::Home);
+    player.key(EditKey::Right);
+    player.key(EditKey::Right);
+    player.type("者");
+    EXPECT_EQ(input->text(), "忍🇨🇳者") << "Right passes the whole flag";
+    player.key(EditKey::Left);
+    player.key(EditKey::Left);
+    player.key(EditKey::Delete);
+    EXPECT_EQ(input->text(), "忍者");
+
+    input->setText("忍🇨🇳");
+    const TextLayout::Character flag = TextLayout::of({{"忍🇨🇳", TextStyle{}.size, INK}}, "", 1000).characters.at(1);
+    constexpr double MARGIN = 14;
+    player.tap(MARGIN + flag.x + flag.advance * 0.7, 25);
+    player.type("者");
+    EXPECT_EQ(input->text(), "忍🇨🇳者") << "a finger on the flag's right half puts the caret after it";
+
+    input->setText("");
+    input->maxChars = 4;
+    player.type("一二三🇨🇳");
+    EXPECT_EQ(input->text(), "一二三") << "what does not fit is left out by whole signs";
 }
 
 } // namespace

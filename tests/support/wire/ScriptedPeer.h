@@ -28,6 +28,8 @@ public:
     /// Lets a real server take the calls that have no script, and every GET (which has no body).
     using Relay = std::function<Response(const std::string& url, const std::string& body)>;
     void relayTo(Relay relay) { _relay = std::move(relay); }
+    /// The relay in place, for one that watches or alters what passes through it.
+    const Relay& relay() const { return _relay; }
 
     // Each replaces the operation's script, also for calls that are out already.
     void answer(const std::string& operation, amf::Value value);

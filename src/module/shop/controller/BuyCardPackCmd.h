@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "component/dialog/InfoTips.h"
 #include "foundation/service/AnswerReader.h"
 #include "foundation/service/Command.h"
 #include "foundation/utils/AwardHoldings.h"
@@ -34,7 +35,8 @@ private:
         _callBack(cards);
     }
 
-    void emptyResult() override { tellOutcomeUnknown(*this); }
+    void emptyResult() override { InfoTips::ins().showInfo("购买失败"); }
+    void unreadableResult() override { tellOutcomeUnknown(*this); }
     Holdings touches() const override { return AWARD_HOLDINGS; }
 
     ShopPrice _price;

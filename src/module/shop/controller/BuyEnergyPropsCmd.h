@@ -34,7 +34,8 @@ private:
         InfoTips::ins().showInfo(GUtil::text("buyprpssucess"));
     }
 
-    void emptyResult() override { tellOutcomeUnknown(*this); }
+    void emptyResult() override { InfoTips::ins().showInfo("购买失败"); }
+    void unreadableResult() override { tellOutcomeUnknown(*this); }
     Holdings touches() const override { return AWARD_HOLDINGS; }
 
     Callback<Ref<UserBase>> _callBack;

@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "component/dialog/InfoTips.h"
 #include "foundation/consts/ItemConst.h"
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GameEvent.h"
+#include "foundation/model/GameModel.h"
 #include "foundation/utils/AwardUtil.h"
 #include "foundation/utils/GUtil.h"
 #include "foundation/vos/model/UserHero.h"
@@ -29,13 +31,22 @@ void BuyHeroCmd::result(Answered answer) {
     AwardUtil::getAwards({award});
     if (_price > 0) GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_MONEY_GAME, -_price);
 
-    if (slot) return _onDrawn(slot);
+    if (slot) {
+        // The shop shows the model's slots when it is next opened.
+        RefList<UserPveGate>& slots = GameModel::ins().shopHeroList;
+        if (static_cast<size_t>(_index) < slots.size()) slots[static_cast<size_t>(_index)] = slot;
+        return _onDrawn(slot);
+    }
     send<GetHeroShopList>(owned([this, self = shared_from_this()](const RefList<UserPveGate>& slots) {
         if (static_cast<size_t>(_index) < slots.size()) _onDrawn(slots[static_cast<size_t>(_index)]);
     }));
 }
 
 void BuyHeroCmd::emptyResult() {
+    InfoTips::ins().showInfo("购买失败");
+}
+
+void BuyHeroCmd::unreadableResult() {
     tellOutcomeUnknown(*this);
 }
 

@@ -16,6 +16,7 @@ public:
 private:
     void result(Answered answer) override;
     void emptyResult() override;
+    void unreadableResult() override;
     Holdings touches() const override;
 
     int _index;

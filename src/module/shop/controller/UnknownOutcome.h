@@ -6,8 +6,8 @@
 
 namespace kordane {
 
-/// For a purchase whose answer came empty: the server may have sold or not, so the player hears the tip of a call with
-/// no answer, which claims neither, and whoever waits on the call hears that it ended without a result.
+/// For a purchase whose answer could not be read: the server may have sold or not, so the player hears the tip of a
+/// call with no answer, which claims neither, and whoever waits on the call hears that it ended without a result.
 inline void tellOutcomeUnknown(CommandBase& command) {
     RemoteResponder(command.responder(), command.callName()).fault({.message = FaultInfo::failedCall().message});
 }
