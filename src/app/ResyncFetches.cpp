@@ -2,16 +2,21 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "foundation/consts/EquipTypeConst.h"
+#include "foundation/consts/PveTypeConst.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/service/Resync.h"
 #include "module/equip/controller/EquipCmds.h"
 #include "module/hero/controller/HeroLoadCmds.h"
 #include "module/inforoom/controller/AwardCmds.h"
+#include "module/pvp/controller/PvpCmds.h"
+#include "module/shadowroad/controller/PveCmds.h"
 #include "module/shop/controller/ShopListCmds.h"
 #include "module/storage/controller/GetStorageListCmd.h"
 #include "module/trials/controller/MistShopCmds.h"
+#include "module/trials/model/ShownEliteChapter.h"
 #include "module/userInfo/controller/GetVipInfoCmd.h"
 #include "module/userInfo/controller/UserCmds.h"
 
@@ -74,6 +79,19 @@ void teachResyncFetches() {
     resync.teach(Holding::TASKS, [](Callback<bool> settled) {
         sendSettled<GetSysAwardsListCmd>(std::move(settled), Callback<>{}, GetSysAwardsListCmd::QUIETLY);
     });
+    resync.teach(Holding::GATES, [&resync](Callback<bool> settled) {
+        // The campaign's chapters with their opened boxes, the gates of each chapter that the client keeps, and those
+        // of the elite chapter that the trials show.
+        std::vector<Number> chapters;
+        for (const auto& [pveId, gates] : GameModel::ins().pveGates) chapters.push_back(static_cast<Number>(pveId));
+        if (const Number elite = ShownEliteChapter::ins().pveId; isSet(elite)) chapters.push_back(elite);
+        auto all = std::make_shared<AllOf>(static_cast<int>(chapters.size()) + 1, std::move(settled));
+        const auto one = [&resync, all] { return resync.owned([all](bool came) { all->one(came); }); };
+        sendSettled<GetPvesListCmd>(one(), PveTypeConst::PVE_SHADOWROAD, Callback<RefList<Pve>>{},
+                                    GetPvesListCmd::QUIETLY);
+        for (const Number pveId : chapters) sendSettled<RefreshChapterGatesCmd>(one(), pveId);
+    });
+    resync.teach(Holding::ARENA, [](Callback<bool> settled) { sendSettled<RefreshArenaCmd>(std::move(settled)); });
 }
 
 } // namespace kordane

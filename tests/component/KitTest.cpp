@@ -17,6 +17,7 @@
 #include "module/inforoom/views/ExchangeAwardPanel.h"
 #include "module/more/views/BookListItemRenderer.h"
 #include "platform/controls/TextInput.h"
+#include "platform/text/TextField.h"
 #include "support/client/Battlefield.h"
 #include "support/client/Driver.h"
 
@@ -214,6 +215,29 @@ TEST(Kit, AnAwardRowThatScrollsLetsAPartOfItsNextCellShow) {
     EXPECT_THAT(std::vector(six.begin(), six.begin() + 4), Each(four.front()));
     EXPECT_GT(six.back(), four.front() * 0.3);
     EXPECT_LT(six.back(), four.front() * 0.8);
+}
+
+TEST(Kit, TheNamesOfAwardsSideBySideStandApartAsTheirCellsDo) {
+    constexpr double CELL_GAP = 11;
+    const std::vector<std::string> names{"Lv.99 Shadow Scroll", "金币金币金币金币金币", "WWWWWWWWWW", "经验"};
+    DemoPlayer player;
+    RefList<AwardItem> awards;
+    for (const auto& name : names) {
+        awards.push_back(std::make_shared<AwardItem>(
+            AwardItem{.name = name, .groupId = Number{ItemConst::ITEM_MONEY_GOLD}, .displayCount = 8}));
+    }
+    AwardDialog::showAwards(awards);
+    player.settle();
+    std::vector<Rect> shown;
+    for (const auto& name : names) {
+        for (const auto& field : player.all<TextField>()) {
+            if (field->text() == name) shown.push_back(field->matrixToStage().apply(field->textBounds()));
+        }
+    }
+    ASSERT_EQ(shown.size(), names.size());
+    for (size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_GE(shown[i].x - shown[i - 1].right(), CELL_GAP) << names[i - 1] << " and " << names[i];
+    }
 }
 
 TEST(Kit, ACardShowsTheLastRecordAskedForAndIsEmptyWithoutARow) {

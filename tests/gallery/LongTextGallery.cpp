@@ -191,6 +191,26 @@ TEST(Gallery, AwardRowOfSix) {
     snap(player, "award-row-of-six-scrolled");
 }
 
+TEST(Gallery, LongAwardNames) {
+    DemoPlayer player;
+    player.peer().alter("acquireUserActivity", [](amf::Value& answer) {
+        RefList<AwardItem> awards;
+        for (const auto& [group, name] : {std::pair{ItemConst::ITEM_MONEY_GOLD, "10000000金币大礼包"},
+                                          {ItemConst::ITEM_ENERGY, "8888888精力大礼包"},
+                                          {ItemConst::ITEM_EXP, "经验"}}) {
+            awards.push_back(
+                std::make_shared<AwardItem>(AwardItem{.name = name, .groupId = Number(group), .displayCount = 8}));
+        }
+        answer.set("awardItems", awards);
+    });
+    player.choosePicture("infoRoomBtnUp");
+    player.choose("兑换礼包");
+    player.tap(*player.find<TextInput>());
+    player.type("KORDANE");
+    player.choose("领取");
+    snap(player, "award-long-names");
+}
+
 /// What a server may send where it has a sentence to say, far longer than the fixtures' own.
 constexpr const char* LONG_NOTICE =
     "🎉本周末全服双倍经验！凡在周六周日登录岚下村的忍者，每通关一个副本都可额外获得一枚🔥火之徽章，"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/model/GameModel.h"
+#include "foundation/vos/bean/CleanOut.h"
 #include "foundation/vos/model/UserBase.h"
 #include "gallery/Gallery.h"
 #include "support/client/Driver.h"
@@ -46,6 +47,21 @@ TEST(Gallery, TrialsElite) {
     player.choose("取消");
     player.choose("下一个");
     snap(player, "trials-elite-locked-gates");
+}
+
+TEST(Gallery, TrialsSweepLongNames) {
+    DemoPlayer player;
+    player.peer().alter("cleanoutPveAwards", [](amf::Value& answer) {
+        auto rows = answer["awards"].list<CleanOut>();
+        for (const auto& row : rows) row->pveGateName = "月影笼罩下的无尽迷雾回廊深处的古老石碑之前";
+        answer.set("awards", rows);
+    });
+    player.choosePicture("trainBtn");
+    player.choose("精英试炼");
+    player.choose("扫荡");
+    player.choose("确定");
+    player.wait(5s);
+    snap(player, "trials-sweep-long-names");
 }
 
 TEST(Gallery, TrialsOtherTabs) {

@@ -9,14 +9,11 @@
 
 #include <fmt/format.h>
 
-#include "foundation/consts/ItemConst.h"
 #include "foundation/consts/ScreenConst.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
 #include "foundation/service/Resync.h"
-#include "module/fight/model/FightDataCenter.h"
 #include "module/hero/views/lineup/FightHeroEmbattleFrame.h"
-#include "module/trials/views/elite/SwapPanel.h"
 #include "platform/amf/Codec.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
@@ -129,22 +126,6 @@ std::vector<std::string> Audit::differences() {
     for (const Payment& payment : _payments) {
         if (!_heardOrders.contains(payment.order)) lags.unheardPayments.push_back(payment.credit);
     }
-
-    // The battle replays a fight that the server has booked whole. Its result panel books the gains, so until it has,
-    // the client lacks them; it must not leave the battle without.
-    const FightDataCenter& fight = FightDataCenter::ins();
-    const bool fightGainsDue = fight.hasAwards();
-    if (fightGainsDue && Driver::screen() != ScreenConst::SCREEN_FIGHT)
-        found.emplace_back("the gains of a fight were never booked, and the battle is left");
-    // Likewise a sweep's panel books the gains of each gate as it shows its row.
-    const auto sweeps = _player.all<SwapPanel>();
-    lags.gainsDue =
-        fightGainsDue || std::ranges::any_of(sweeps, [](const auto& panel) { return panel->hasRowsToShow(); });
-    const RefList<AwardItem> awarded =
-        fightGainsDue ? fight.fightData["awards"].list<AwardItem>() : RefList<AwardItem>{};
-    lags.crystalsDue = lags.gainsDue != fightGainsDue || std::ranges::any_of(awarded, [](const Ref<AwardItem>& award) {
-                           return award->groupId == ItemConst::ITEM_MONEY_GAME;
-                       });
 
     // The editor sends its changes when it leaves the stage.
     const bool editing = GlobalVars::ins().embattleChanged && (isOnStage<FightHeroEmbattleFrame>(Stage::game()) ||

@@ -9,10 +9,10 @@
 namespace kordane {
 
 AwardListItemRenderer::AwardListItemRenderer(double cellHeight)
-    : ItemRenderer(117, cellHeight),
+    : ItemRenderer(WIDTH, cellHeight),
       _itemFrame(addAt<ItemFrame>({3, 5})),
-      _nameT(
-          addAt<TextField>({-4, 116}, 123, 60, "", TextStyle{.size = 23, .color = TEXT_BROWN, .vAlign = VAlign::Top})),
+      _nameT(addAt<TextField>({NAME_MARGIN, 116}, WIDTH - 2 * NAME_MARGIN, 60, "",
+                              TextStyle{.size = 22, .color = TEXT_BROWN, .vAlign = VAlign::Top})),
       _countT(addAt<TextField>({10, 78}, 98, 30, "", outlinedStyle(25, HAlign::Left))),
       _soulIcon(addAt<Image>({-3, 0}, uiTexture("heroSoulIcon"))) {}
 

@@ -25,7 +25,7 @@ RefList<Action> longFight() {
     return RefList<Action>(20, staged::action(1, 0));
 }
 
-TEST(FightResult, AWinIsBookedOnceAcrossSkipReplayAndConfirm) {
+TEST(FightResult, AWinIsBookedWhenItsRecordComesAndNeverAgain) {
     Battlefield player;
     const UserBase before = me();
     UserBase raised = before;
@@ -53,7 +53,7 @@ TEST(FightResult, AWinIsBookedOnceAcrossSkipReplayAndConfirm) {
     ASSERT_TRUE(player.find<WinPanel>());
     EXPECT_TRUE(player.sees(energyLine) && player.seesPicture("win3"));
     EXPECT_EQ(std::tuple(me().level, me().goldMoney, me().gameMoney),
-              std::tuple(raised.level, before.goldMoney + 300, before.gameMoney));
+              std::tuple(raised.level, before.goldMoney + 300, before.gameMoney + 25));
 
     player.choose("重播");
     EXPECT_EQ(player.card(9)->roleData.life, staged::FULL_LIFE);

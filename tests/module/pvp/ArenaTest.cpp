@@ -1,10 +1,14 @@
+#include <algorithm>
+#include <functional>
 #include <limits>
 
 #include <gmock/gmock.h>
 
 #include "component/hint/MaskSprite.h"
 #include "foundation/model/GameModel.h"
+#include "foundation/service/Resync.h"
 #include "module/pvp/ArenaPlayer.h"
+#include "module/pvp/model/ArenaModel.h"
 #include "module/pvp/model/ArenaState.h"
 #include "module/pvp/views/TopHeroListItemRenderer.h"
 #include "platform/controls/Button.h"
@@ -136,6 +140,61 @@ TEST(Arena, TheTopListOpensOnlyTheOwnBoxAndShowsLineUps) {
     player.tap((*own)->localToStage({100, 70}));
     player.settle();
     EXPECT_TRUE(player.sees("队长忍术  无"));
+}
+
+TEST(Arena, TheFightsLeftAndTheRankAreTheServersAfterEveryAnswerRefusalOrLoss) {
+    const struct {
+        const char* name;
+        std::function<void(ScriptedPeer&)> script;
+    } cases[] = {
+        {"a fight that is fought", [](ScriptedPeer&) {}},
+        {"a fight that is refused",
+         [](ScriptedPeer& peer) { peer.fault("fightVsFreindV2", "E:今日的挑战次数已用完"); }},
+        {"a fight without a record", [](ScriptedPeer& peer) { peer.answer("fightVsFreindV2", nullptr); }},
+        {"a fight whose record is lost", [](ScriptedPeer& peer) { peer.lose("fightVsFreindV2"); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        // Strong enough to win, and so to pass the challenger.
+        ArenaPlayer player([](localserver::Player& books) {
+            for (const auto& hero : books.heroes) hero->level = 100;
+        });
+        const auto standing = [&player] {
+            const auto told = player.server.call(player.userId, "pvpClient.enterPvp").value;
+            return std::tuple(told["pvpTodayCount"].toInt(), told["ownRank"].toInt());
+        };
+        const auto held = [] {
+            const auto& state = ArenaModel::ins().state();
+            return state ? std::tuple(state->fightsLeft, state->ownRank) : std::tuple(-1, -1);
+        };
+        player.enterArena();
+        // The best-ranked challenger, whom a win passes.
+        const auto tiles = player.all<PvpHeroItem>();
+        const auto best = std::ranges::min_element(tiles, {}, [](const Ref<PvpHeroItem>& tile) {
+            return isOwnEntry(*tile->targetPvPDTO()) ? 1 << 30 : tile->targetPvPDTO()->rank;
+        });
+        each.script(player.peer());
+        player.peer().hold("fightVsFreindV2");
+        player.challenge(**best);
+        EXPECT_EQ(held(), standing()) << "nothing is booked before the answer";
+        player.peer().release("fightVsFreindV2");
+        player.settle();
+        player.waitUntil([] { return !Resync::ins().settling(); });
+        EXPECT_EQ(held(), standing());
+    }
+
+    // A bought fight whose answer is lost.
+    ArenaPlayer player;
+    player.enterArena();
+    player.peer().lose("addFightCount");
+    player.choose("增加");
+    player.choose("确定");
+    player.waitUntil([] { return !Resync::ins().settling(); });
+    const auto told = player.server.call(player.userId, "pvpClient.enterPvp").value;
+    ASSERT_TRUE(ArenaModel::ins().state());
+    EXPECT_EQ(std::tuple(ArenaModel::ins().state()->fightsLeft, ArenaModel::ins().state()->pvpAddedCount,
+                         GameModel::ins().userBase()->gameMoney),
+              std::tuple(told["pvpTodayCount"].toInt(), told["pvpAddedCount"].toInt(), player.books().crystals));
 }
 
 TEST(Arena, RulesAreNumberedInTheirOrder) {

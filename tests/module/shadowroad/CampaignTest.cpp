@@ -107,8 +107,10 @@ TEST(Campaign, AnEmptyAnswerKeepsNoEmptyChapterAndOpensNoBox) {
     player.settle();
     EXPECT_TRUE(player.sees("芦苇渡")) << "the chapter shown last is asked for again";
 
-    // The box of the first chapter, whose gates are all beaten.
+    // The box of the first chapter, whose gates are all beaten. An answer that cannot be read opens it as the server
+    // holds it, here still closed.
     std::erase(GameModel::ins().opendBoxPveId, Number(1001));
+    player.server.edit(player.userId, [](Player& books) { std::erase(books.openedBoxes, 1001); });
     player.peer().answer("openBox", nullptr);
     send<OpenBoxCmd>(Number(1001));
     player.settle();
@@ -317,6 +319,44 @@ TEST(Campaign, AGateKeepsItsBestResult) {
     EXPECT_FALSE(FightDataCenter::ins().isFirstFight);
     EXPECT_EQ(player.gate(1003, 5).todayCount, 3);
     EXPECT_EQ(player.gate(1003, 5).star, 2);
+}
+
+TEST(Campaign, AFightIsBookedWholeWhenItsRecordComesAndAReplayBooksNothing) {
+    for (const int heroLevel : {100, 1}) {
+        SCOPED_TRACE(heroLevel);
+        Campaigner player([heroLevel](Player& books) {
+            for (const auto& hero : books.heroes) hero->level = heroLevel;
+            if (heroLevel == 1) books.equips.clear();
+        });
+        const auto wallet = [] {
+            const UserBase& user = Campaigner::user();
+            return std::tuple(user.energy, user.gameMoney, user.goldMoney, user.curExp, user.level);
+        };
+        const auto books = [&player] {
+            const Player held = player.books();
+            return std::tuple(held.energy, held.crystals, held.gold, held.exp, held.level);
+        };
+        player.pressFight();
+        startFight(player);
+        EXPECT_EQ(wallet(), books()) << "before the battle is played";
+        // A lost fight cannot be skipped, and the result tests replay one.
+        EXPECT_EQ(FightDataCenter::ins().gains.won, heroLevel == 100);
+        if (heroLevel == 1) continue;
+        const auto reachResult = [&player] {
+            return player.waitUntil(
+                [&player] {
+                    if (player.seesPicture("skipFightBtn")) player.tapPicture("skipFightBtn");
+                    return player.sees("重播");
+                },
+                600s);
+        };
+        ASSERT_TRUE(reachResult());
+        player.choose("重播");
+        ASSERT_TRUE(reachResult());
+        player.choose("确定");
+        if (player.sees("添加好友")) player.choose("取消");
+        EXPECT_EQ(wallet(), books());
+    }
 }
 
 TEST(Campaign, ALaterBigBossOpensTheNextChapterAtOnce) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "component/base/Buttons.h"
+#include "component/base/VContainer.h"
 #include "component/dialog/DialogPanel.h"
 #include "foundation/consts/PveTypeConst.h"
 #include "foundation/event/EventBus.h"
@@ -13,6 +14,7 @@
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
 #include "foundation/utils/GUtil.h"
+#include "foundation/vos/bean/CleanOut.h"
 #include "foundation/vos/dic/AwardItem.h"
 #include "foundation/vos/dic/Item.h"
 #include "foundation/vos/dic/Pve.h"
@@ -30,6 +32,7 @@
 #include "platform/amf/Packet.h"
 #include "platform/core/Owner.h"
 #include "platform/text/Markup.h"
+#include "platform/text/TextField.h"
 #include "support/client/Driver.h"
 #include "support/client/FightSteps.h"
 
@@ -211,15 +214,16 @@ TEST(Trials, AFightThatDidNotHappenTakesNothing) {
     EXPECT_TRUE(player.find<ChoosePartnerPanel>());
 }
 
-TEST(EliteTrials, ASweepIsBookedRowByRowAndCannotBeLeftEarly) {
+TEST(EliteTrials, ASweepIsBookedWholeOnItsAnswerAndItsRowsCannotBeLeftEarly) {
     Trialist player("精英试炼");
     const int gold = player.user().goldMoney;
     player.peer().alter("cleanoutPveAwards", [](amf::Value& answer) { answer.set("userBase", UserBase{.level = 33}); });
     player.choose("扫荡");
     player.choose("确定");
-    EXPECT_EQ(player.user().goldMoney, gold + 600);
+    EXPECT_EQ(std::tuple(player.user().goldMoney, player.user().energy, player.user().curExp),
+              std::tuple(player.books().gold, player.books().energy, player.books().exp));
+    EXPECT_GE(player.user().goldMoney, gold + 600 + 800);
     player.choose("返回");
-    EXPECT_EQ(player.user().goldMoney, gold + 600 + 800);
     player.wait(3.4s);
     EXPECT_EQ(player.enabled("返回"), 0);
     EXPECT_FALSE(player.seesPicture("levelUped"));
@@ -228,6 +232,32 @@ TEST(EliteTrials, ASweepIsBookedRowByRowAndCannotBeLeftEarly) {
     EXPECT_EQ(player.user().level, 32) << "the held record stays";
     player.choose("返回");
     EXPECT_FALSE(player.find<SwapPanel>());
+}
+
+TEST(EliteTrials, ASweepRowWithALongGateNameStillSaysThatItsFightIsOver) {
+    Trialist player("精英试炼");
+    player.peer().alter("cleanoutPveAwards", [](amf::Value& answer) {
+        auto rows = answer["awards"].list<CleanOut>();
+        for (const auto& row : rows) row->pveGateName = "月影笼罩下的无尽迷雾回廊深处的古老石碑之前";
+        answer.set("awards", rows);
+    });
+    player.choose("扫荡");
+    player.choose("确定");
+    player.wait(5s);
+    const auto panel = player.find<SwapPanel>();
+    ASSERT_TRUE(panel);
+    Rect list;
+    for (const auto& child : panel->children()) {
+        if (std::dynamic_pointer_cast<VContainer>(child)) list = child->stageBounds();
+    }
+    size_t rows = 0;
+    for (const auto& field : player.all<TextField>()) {
+        if (!field->text().ends_with("挑战结束")) continue;
+        ++rows;
+        const Rect text = field->matrixToStage().apply(field->textBounds());
+        EXPECT_LE(text.right(), list.right() + 0.5) << field->text();
+    }
+    EXPECT_GT(rows, 0U);
 }
 
 TEST(EliteTrials, NothingIsSweptWithoutTheChaptersGatesOrTheMeans) {

@@ -16,6 +16,7 @@
 #include "localserver/rules/Ladder.h"
 #include "localserver/services/Services.h"
 #include "module/fight/model/IGateItem.h"
+#include "module/pvp/model/ArenaModel.h"
 #include "module/pvp/views/PvpScreen.h"
 #include "module/shop/views/draw/HeroShopItem.h"
 #include "module/trials/views/mist/MistShopFrame.h"
@@ -318,13 +319,13 @@ private:
         }
     }
 
-    /// The arena as its screen shows it, while it does.
-    // TODO(arena model): read the arena's model once the screen no longer keeps the state itself.
+    /// The arena as its model holds it, while its screen shows it.
     void compareArena() {
         const auto arenas = _player.all<PvpScreen>();
         const auto arena = arenas.empty() ? nullptr : arenas.back();
-        if (!arena || !arena->state() || fromBeforeMidnight(arena)) return;
-        const ArenaState& state = *arena->state();
+        const std::optional<ArenaState>& held = ArenaModel::ins().state();
+        if (!arena || !held || fromBeforeMidnight(arena)) return;
+        const ArenaState& state = *held;
         _found.compare("arena fights bought today", state.pvpAddedCount, _books.today->arenaFightsBought);
         const std::optional<ArenaBooks> books = readArena(_server, _userId);
         if (!books) return;

@@ -52,6 +52,13 @@ void ScriptedPeer::alter(const std::string& operation, std::function<void(amf::V
     };
 }
 
+void ScriptedPeer::lose(const std::string& operation) {
+    _scripts[operation] = [this](const Waiting& waiting) -> Response {
+        _relay(waiting.call.url, waiting.body);
+        return std::nullopt;
+    };
+}
+
 void ScriptedPeer::release(const std::string& operation) {
     _held.erase(operation);
     deliverWhere([&](const Call& call) { return isCallOf(call, operation); });

@@ -41,6 +41,8 @@ public:
     void respond(const std::string& operation, Response response);
     /// The relay answers, and `change` alters that answer on its way.
     void alter(const std::string& operation, std::function<void(amf::Value&)> change);
+    /// The relay answers, and the answer is lost on its way: the server has acted on a call that the client sees fail.
+    void lose(const std::string& operation);
     /// Leaves the operation to the relay again.
     void unscript(const std::string& operation) { _scripts.erase(operation); }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/model/GameModel.h"
+#include "foundation/model/GlobalVars.h"
 #include "module/fight/views/RoleCard.h"
 
 namespace kordane {
@@ -13,8 +15,13 @@ Point FightDataCenter::homePointOf(const FightRole& role) {
 }
 
 void FightDataCenter::storeFight(amf::Value record) {
+    const bool arena = GlobalVars::ins().isPvP;
+    const Ref<PveGate> gate = !arena && currentPveGate ? currentPveGate->pveGate : nullptr;
     fightData = std::move(record);
-    fightData.set("hasAwards", true);
+    gains = FightGains::of(fightData, gate.get(), arena);
+    const auto& held = GameModel::ins().userBase();
+    userBeforeGains = held ? std::optional(*held) : std::nullopt;
+    gains.book();
 }
 
 void FightDataCenter::addFightRoleDatas(const RefList<FightRole>& fighters) {

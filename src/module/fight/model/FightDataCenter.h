@@ -2,10 +2,12 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "foundation/vos/bean/UserDTO.h"
 #include "foundation/vos/fight/FightRole.h"
+#include "module/fight/model/FightGains.h"
 #include "module/fight/model/IGateItem.h"
 #include "platform/core/Scope.h"
 #include "platform/display/Geometry.h"
@@ -29,10 +31,9 @@ public:
     /// Where a role rests. A position outside the line-up counts as the nearest inside.
     static Point homePointOf(const FightRole& role);
 
-    /// Keeps a record that has just arrived; its rewards are yet to be booked.
+    /// Keeps a record that has just arrived and books what it brought, once: a replay shows it again and books
+    /// nothing. The gate fought is `currentPveGate`, unless the fight is in the arena.
     void storeFight(amf::Value record);
-    bool hasAwards() const { return fightData["hasAwards"].truthy(); }
-    void markAwardsBooked() { fightData.set("hasAwards", false); }
 
     void addFightRoleDatas(const RefList<FightRole>& fighters);
     Ref<FightRole> getRoleDataByKey(int key) const;
@@ -50,7 +51,9 @@ public:
 
     // The hand-over.
     amf::Value fightData;
-    bool isFirstFight = false; ///< it cannot be skipped
+    FightGains gains;                        ///< of `fightData`, booked when it came
+    std::optional<UserBase> userBeforeGains; ///< the held record before them, which a new level is told against
+    bool isFirstFight = false;               ///< it cannot be skipped
     std::string screenBeforFight;
     Ref<UserPveGate> currentPveGate;
     Ref<UserDTO> currentPartner;

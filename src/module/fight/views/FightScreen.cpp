@@ -104,20 +104,15 @@ void FightScreen::tryStart() {
 
 void FightScreen::showResult() {
     const FightDataCenter& fight = FightDataCenter::ins();
-    if (const amf::Value record = fight.fightData; !record.isNull()) {
-        const auto amount = [&](const char* key) { return std::max(0, record[key].toInt()); };
-        const bool arena = GlobalVars::ins().isPvP;
-        _win = record["winside"].toInt() == 1;
+    if (!fight.fightData.isNull()) {
+        _win = fight.gains.won;
         if (_win) {
-            const auto gate = !arena && fight.currentPveGate ? fight.currentPveGate->pveGate : nullptr;
             if (!_winPanel) _winPanel = make<WinPanel>();
-            _winPanel->showResult(gate ? gate->goldMoney : amount("goldMoney"), gate ? gate->exp : amount("exp"),
-                                  record["awards"].list<AwardItem>(), arena ? amount("repute") : 0);
+            _winPanel->showResult(fight.gains);
             _winPanel->open(105);
         } else {
             if (!_losePanel) _losePanel = make<LosePanel>();
-            _losePanel->showResult(amount("goldMoney"), amount("exp"),
-                                   arena ? std::optional(amount("repute")) : std::nullopt);
+            _losePanel->showResult(fight.gains);
             _losePanel->open(40);
         }
     }

@@ -39,9 +39,9 @@ LevelUpComponet::LevelUpComponet() {
         *line = add<TextField>(LEVEL_LINE_WIDTH, LEVEL_LINE_HEIGHT, "", rowStyle(28, HAlign::Centre));
 }
 
-void LevelUpComponet::showInfo(const UserBase& newUserBase) {
+void LevelUpComponet::showInfo(const UserBase& newUserBase, const UserBase* before) {
     const auto& kept = GameModel::ins().userBase();
-    const UserBase& held = kept ? *kept : newUserBase;
+    const UserBase& held = before ? *before : kept ? *kept : newUserBase;
     _energyT->setText(raisedLimitLine("energyMax", held.maxEnergy, newUserBase.maxEnergy));
     _friendT->setText(raisedLimitLine("friendMax", held.maxFriendCount, newUserBase.maxFriendCount));
     _newOpenT->setText(newOpenLine(newUserBase.level));

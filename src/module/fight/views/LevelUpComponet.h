@@ -12,8 +12,8 @@ public:
 
     LevelUpComponet();
 
-    /// Compares the record with the one that the client holds, so it comes before that is replaced.
-    void showInfo(const UserBase& newUserBase);
+    /// Compares the record with `before`, or else with the one that the client holds.
+    void showInfo(const UserBase& newUserBase, const UserBase* before = nullptr);
 
 private:
     Ref<Node> _plate;

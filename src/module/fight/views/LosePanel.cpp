@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "component/assets/TextfieldFactory.h"
-#include "foundation/consts/ItemConst.h"
 #include "foundation/consts/ScreenConst.h"
 #include "foundation/utils/GUtil.h"
 #include "module/fight/model/FightDataCenter.h"
@@ -34,22 +33,16 @@ LosePanel::LosePanel()
     listen(*addAt<GreenButton>(CONFIRM_PLACE, GUtil::text("confirm")), Button::TRIGGERED, [this] { leave(); });
 }
 
-void LosePanel::showResult(int money, int exp, std::optional<int> reput) {
-    FightDataCenter& fight = FightDataCenter::ins();
-    // A refund only ever gives energy back, and an arena fight cost none.
-    const int backEnergy = reput ? 0 : std::max(0, fight.fightData["back_energy"].toInt());
+void LosePanel::showResult(const FightGains& gains) {
+    const FightDataCenter& fight = FightDataCenter::ins();
+    const int backEnergy = gains.backEnergy;
 
     showVerdict("lose", std::fabs(fight.fightData["star"].toInt()));
     _roundLimitT->visible = fight.isSelfLeadAlive;
-    _earnings->show(money, exp, reput);
+    _earnings->show(gains.money, gains.exp, gains.repute);
     // The blanks make room for the icon.
     _refundT->setText(fmt::format("精力返还:{:11}{}", "", backEnergy));
     _refundT->visible = _energyIcon->visible = backEnergy > 0;
-
-    if (!fight.hasAwards()) return;
-    bookEarnings(money, exp);
-    if (backEnergy > 0) GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_ENERGY, backEnergy);
-    fight.markAwardsBooked();
 }
 
 void LosePanel::addRoute(const Ref<Button>& button, std::string_view screenId) {

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "module/fight/model/FightGains.h"
 #include "module/fight/views/ResultPanel.h"
 
 namespace kordane {
 
-/// The result of a lost fight, with three ways of growing stronger. Its little gains are booked as it is filled.
+/// The result of a lost fight, with three ways of growing stronger, and the little that it brought.
 class LosePanel : public ResultPanel {
 public:
     LosePanel();
 
-    /// Only an arena fight has a repute.
-    void showResult(int money, int exp, std::optional<int> reput);
+    void showResult(const FightGains& gains);
 
 private:
     void addRoute(const Ref<Button>& button, std::string_view screenId);

@@ -5,7 +5,6 @@
 #include "component/assets/SoundManager.h"
 #include "component/assets/TextfieldFactory.h"
 #include "component/base/Navigation.h"
-#include "foundation/consts/ItemConst.h"
 #include "foundation/utils/GUtil.h"
 
 namespace kordane {
@@ -30,11 +29,6 @@ void ResultPanel::showVerdict(const std::string& outcome, double grade) {
     _verdict->setTexture(uiTexture(outcome + numberText(std::clamp(grade, 1.0, 3.0))));
     _verdict->centrePivot();
     _verdict->bringToFront();
-}
-
-void ResultPanel::bookEarnings(int money, int exp) {
-    GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_MONEY_GOLD, money);
-    GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_EXP, exp);
 }
 
 void ResultPanel::replayHandler() {

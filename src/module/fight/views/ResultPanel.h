@@ -6,15 +6,14 @@
 
 namespace kordane {
 
-/// What the win and the lose panel share: the verdict, the rating, the earnings and the replay button. The server has
-/// granted everything already; the panels mirror it into the client's state, once for each fight.
+/// What the win and the lose panel share: the verdict, the rating, the earnings and the replay button. The fight's
+/// gains were booked when its record came; the panels only show them.
 class ResultPanel : public BasePanel {
 protected:
     ResultPanel(double verdictY, double starScale);
 
     /// The picture of that name and a grade from 1 to 3.
     void showVerdict(const std::string& outcome, double grade);
-    static void bookEarnings(int money, int exp);
 
     virtual void replayHandler();
     /// Closes and leaves the battle: for the screen from which it was started, unless another is given.

@@ -3,7 +3,6 @@
 #include "component/award/AwardListItemRenderer.h"
 #include "foundation/event/GameEvent.h"
 #include "foundation/model/GlobalVars.h"
-#include "foundation/utils/AwardUtil.h"
 #include "foundation/utils/GUtil.h"
 #include "module/fight/model/FightDataCenter.h"
 #include "module/fight/views/FightGuideTrigger.h"
@@ -29,22 +28,19 @@ WinPanel::WinPanel()
            [this] { confirmHandler(); });
 }
 
-void WinPanel::showResult(int money, int exp, RefList<AwardItem> awards, int reput) {
+void WinPanel::showResult(const FightGains& gains) {
     const FightDataCenter& fight = FightDataCenter::ins();
     const int star = fight.fightData["star"].toInt();
-    const auto newUserBase = fight.fightData["userBase"].record<UserBase>();
+    const auto& raised = gains.raisedUser;
 
     showVerdict("win", star);
     _stars->setStar(star);
-    _earnings->show(money, exp, reput > 0 ? std::optional(reput) : std::nullopt);
-    showAwards(std::move(awards), newUserBase != nullptr);
-    _levelUp->visible = newUserBase != nullptr;
-
-    if (newUserBase) EventBus::ins().dispatch(GameEvent::LEVEL_UP, newUserBase->level);
-    if (!fight.hasAwards()) return;
-    if (newUserBase) _levelUp->showInfo(*newUserBase);
-    GameModel::ins().setUserBase(newUserBase);
-    bookEarnings(money, exp);
+    _earnings->show(gains.money, gains.exp, gains.repute.value_or(0) > 0 ? gains.repute : std::nullopt);
+    showAwards(gains.awards, raised != nullptr);
+    _levelUp->visible = raised != nullptr;
+    if (!raised) return;
+    EventBus::ins().dispatch(GameEvent::LEVEL_UP, raised->level);
+    _levelUp->showInfo(*raised, fight.userBeforeGains ? &*fight.userBeforeGains : nullptr);
 }
 
 void WinPanel::showAwards(RefList<AwardItem> awards, bool sharesRoom) {
@@ -57,22 +53,10 @@ void WinPanel::showAwards(RefList<AwardItem> awards, bool sharesRoom) {
     _awardList->setData(std::move(awards));
 }
 
-void WinPanel::replayHandler() {
-    ResultPanel::replayHandler();
-    grantAwards();
-}
-
 void WinPanel::confirmHandler() {
     leave();
-    grantAwards();
     triggerFightGuide(GuideEvent::WIN_PANEL_CLOSED);
     if (GlobalVars::ins().isPvP) EventBus::ins().dispatch(GameEvent::SHOW_RANK_UP);
-}
-
-void WinPanel::grantAwards() {
-    FightDataCenter& fight = FightDataCenter::ins();
-    if (fight.hasAwards()) AwardUtil::getAwards(_awardList->data());
-    fight.markAwardsBooked();
 }
 
 } // namespace kordane

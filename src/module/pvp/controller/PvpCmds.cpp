@@ -17,19 +17,30 @@ EnterPvpCmd::EnterPvpCmd(Callback<const ArenaState&> callBack) : ArenaCmd(std::m
 
 void EnterPvpCmd::result(amf::Value answer) {
     TimerManager::adjustCurrentMs(answer["serverTime"].toNumber());
-    _callBack(ArenaState(answer));
+    ArenaModel::ins().take(ArenaState(answer));
+    _callBack(*ArenaModel::ins().state());
 }
 
-AddFightCountCmd::AddFightCountCmd(int price, Callback<int> callBack) : ArenaCmd(std::move(callBack)), _price(price) {
+RefreshArenaCmd::RefreshArenaCmd() {
+    PvpDelegate(*this).enterPvp();
+}
+
+void RefreshArenaCmd::result(amf::Value answer) {
+    TimerManager::adjustCurrentMs(answer["serverTime"].toNumber());
+    ArenaModel::ins().take(ArenaState(answer));
+}
+
+AddFightCountCmd::AddFightCountCmd(int price, Callback<> callBack) : ArenaCmd(std::move(callBack)), _price(price) {
     PvpDelegate(*this).addFightCount();
 }
 
 void AddFightCountCmd::result(int fightsLeft) {
     GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_MONEY_GAME, -_price);
-    _callBack(fightsLeft);
+    ArenaModel::ins().fightBought(fightsLeft);
+    _callBack();
 }
 
-GetPvpAwardCmd::GetPvpAwardCmd(Callback<Number> callBack) : ArenaCmd(std::move(callBack)) {
+GetPvpAwardCmd::GetPvpAwardCmd(Callback<> callBack) : ArenaCmd(std::move(callBack)) {
     PvpDelegate(*this).acquirePvpRankAward();
 }
 
@@ -39,7 +50,8 @@ void GetPvpAwardCmd::result(amf::Value answer) {
     GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_MONEY_GOLD, answer["goldMoney"].toInt());
     GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_REPUTE, answer["repute"].toInt());
     AwardUtil::getAwards(answer["awardItems"].list<AwardItem>());
-    _callBack(answer["nextPvpAwardTime"].toNumber());
+    ArenaModel::ins().awardCollected(answer["nextPvpAwardTime"].toNumber());
+    _callBack();
 }
 
 GetPvpBoxAwardCmd::GetPvpBoxAwardCmd(Ref<PvpDTO> row, Callback<> callBack)

@@ -3,8 +3,9 @@
 #include <utility>
 
 #include "foundation/service/Command.h"
+#include "foundation/service/QuietCommand.h"
 #include "foundation/vos/bean/PvpDTO.h"
-#include "module/pvp/model/ArenaState.h"
+#include "module/pvp/model/ArenaModel.h"
 
 namespace kordane {
 
@@ -20,6 +21,7 @@ private:
     void emptyResult() override {}
 };
 
+/// Enters the arena and keeps the standing in `ArenaModel`.
 class EnterPvpCmd : public ArenaCmd<amf::Value, const ArenaState&> {
 public:
     explicit EnterPvpCmd(Callback<const ArenaState&> callBack);
@@ -28,24 +30,37 @@ private:
     void result(amf::Value answer) override;
 };
 
-/// Buys one more fight for today and books its price; reports the fights left.
-class AddFightCountCmd : public ArenaCmd<int, int> {
+/// Asks the server again for the arena's standing, with no overlay and no tip.
+class RefreshArenaCmd : public QuietCommand<amf::Value> {
 public:
-    AddFightCountCmd(int price, Callback<int> callBack);
+    RefreshArenaCmd();
+
+private:
+    void result(amf::Value answer) override;
+};
+
+/// Buys one more fight for today and books its price and the fights left.
+class AddFightCountCmd : public ArenaCmd<int> {
+public:
+    AddFightCountCmd(int price, Callback<> callBack);
 
 private:
     void result(int fightsLeft) override;
+    Holdings touches() const override { return Holding::RECORD | Holding::ARENA; }
 
     int _price;
 };
 
-/// Collects the last period's award and books it; reports when the next one is due.
-class GetPvpAwardCmd : public ArenaCmd<amf::Value, Number> {
+/// Collects the last period's award and books it, with when the next one is due.
+class GetPvpAwardCmd : public ArenaCmd<amf::Value> {
 public:
-    explicit GetPvpAwardCmd(Callback<Number> callBack);
+    explicit GetPvpAwardCmd(Callback<> callBack);
 
 private:
     void result(amf::Value answer) override;
+    Holdings touches() const override {
+        return Holding::RECORD | Holding::ARENA | Holding::STORAGE | Holding::SOULS | Holding::EQUIPMENT;
+    }
 };
 
 /// Opens the box of the player's own row of the top list, and marks the row.
@@ -55,6 +70,9 @@ public:
 
 private:
     void result(amf::Value answer) override;
+    Holdings touches() const override {
+        return Holding::RECORD | Holding::HEROES | Holding::STORAGE | Holding::SOULS | Holding::EQUIPMENT;
+    }
 
     Ref<PvpDTO> _row;
 };

@@ -41,7 +41,11 @@ PvpScreen::PvpScreen() {
     listen(*addAt<TextureBtn>({STANDING.centre().x - 55, 668}, "topListBtn"), Button::TRIGGERED,
            [] { make<TopHeroListPanel>()->open(40); });
 
-    send<EnterPvpCmd>(owned([this](const ArenaState& state) { showState(state); }));
+    ArenaModel::ins().forget();
+    listen(EventBus::ins(), ArenaModel::CHANGED, [this] { showState(); });
+    send<EnterPvpCmd>(owned([this](const ArenaState& state) {
+        if (state.isFirstPvp) showFirstVisitHint();
+    }));
 }
 
 void PvpScreen::addFightsLine() {
@@ -82,17 +86,18 @@ void PvpScreen::addStanding() {
     listen(*rules, TAP, [] { make<AwardRulesPanel>()->open(40); });
 }
 
-void PvpScreen::showState(const ArenaState& state) {
-    _state = state;
+void PvpScreen::showState() {
+    if (!state()) return;
+    const ArenaState& shown = *state();
     _addFightBtn->setEnabled(true);
-    if (state.isFirstPvp) showFirstVisitHint();
-    startCountdown(state.nextPvpAwardTime);
-    setFightsLeft(state.fightsLeft);
-    _award->show(state.goldMoney, state.repute);
-    _rankT->setText(std::to_string(state.ownRank));
+    startCountdown();
+    _fightsT->setText(std::to_string(shown.fightsLeft));
+    _award->show(shown.goldMoney, shown.repute);
+    _rankT->setText(std::to_string(shown.ownRank));
 
+    _challengers->removeChildren();
     double top = 0;
-    for (const auto& challenger : state.challengers) {
+    for (const auto& challenger : shown.challengers) {
         _challengers->addAt<PvpHeroItem>({0, top})->showInfo(challenger);
         top += PvpHeroItem::SIZE.height + CHALLENGER_GAP;
     }
@@ -116,46 +121,33 @@ void PvpScreen::showFirstVisitHint() {
     mask.listen(*this, REMOVED_FROM_STAGE, dismiss);
 }
 
-void PvpScreen::startCountdown(Number endTime) {
-    _state->nextPvpAwardTime = endTime;
+void PvpScreen::startCountdown() {
     _countdown.cancel();
     _countdown = setInterval(*this, 1s, [this] { showCountdown(); });
     showCountdown();
 }
 
 void PvpScreen::showCountdown() {
-    const Number left = _state->nextPvpAwardTime - TimerManager::currentTimeMs();
+    if (!state()) return _countdown.cancel();
+    const Number left = state()->nextPvpAwardTime - TimerManager::currentTimeMs();
     const bool running = left > 0;
     if (!running) _countdown.cancel();
 
     _countdownT->visible = running;
     _countdownT->setText("下期领取奖励倒计时:" + GUtil::timeTransUtil().getCountDownStr(left));
-    _collectBtn->setEnabled(!running || !_state->isPvpAward);
+    _collectBtn->setEnabled(!running || !state()->isPvpAward);
     _collectBtn->setLabel(_collectBtn->isEnabled() ? "领取上期奖励" : "上期奖励已领");
 }
 
 void PvpScreen::collectAward() {
-    if (!_state) return;
-    send<GetPvpAwardCmd>(owned([this](Number nextTime) {
-        _state->isPvpAward = true;
-        startCountdown(nextTime);
-    }));
-}
-
-void PvpScreen::setFightsLeft(int count) {
-    _state->fightsLeft = count;
-    _fightsT->setText(std::to_string(count));
+    if (state()) send<GetPvpAwardCmd>(Callback<>{});
 }
 
 void PvpScreen::offerFight() {
-    if (!_state) return;
-    const int price = _state->nextFightPrice();
-    const auto buy = [this, price] {
-        if (!AccountUtil::ins().checkGameMoney(price)) return;
-        send<AddFightCountCmd>(price, owned([this](int fightsLeft) {
-                                   _state->pvpAddedCount = toInt(_state->pvpAddedCount + 1.0);
-                                   setFightsLeft(fightsLeft);
-                               }));
+    if (!state()) return;
+    const int price = state()->nextFightPrice();
+    const auto buy = [price] {
+        if (AccountUtil::ins().checkGameMoney(price)) send<AddFightCountCmd>(price, Callback<>{});
     };
     const std::string question = "你是否要花费" + std::to_string(price) + "个绿水晶增加1次挑战次数？";
     confirmCrystalCost(question, price, owned(buy));
@@ -163,31 +155,10 @@ void PvpScreen::offerFight() {
 
 void PvpScreen::challenge(const Ref<PvpDTO>& target) {
     if (isOwnEntry(*target)) return InfoTips::ins().showInfo("这是你自己噢~");
-    if (_state->fightsLeft < 1) return offerFight();
-    FightRoad::toArena(*this,
-                       owned([target](const RefList<Embattle>& lineUp) { send<FightPvPCmd>(target->userId, lineUp); }),
-                       owned([this, target] { fightStarted(target); }));
-}
-
-void PvpScreen::fightStarted(const Ref<PvpDTO>& target) {
-    GlobalVars& globals = GlobalVars::ins();
-    globals.friendrank = nullptr;
-    if (target->rank < _state->ownRank) {
-        const UserBase& user = *GameModel::ins().userBase();
-        PvpDTO& self = *globals.selfrank;
-        self.rank = target->rank;
-        self.userLevel = user.level;
-        self.heroId = globals.leadHeroId;
-        self.upOrDown = 1;
-        self.name = user.name;
-        self.userId = user.userId;
-
-        globals.friendrank = target;
-        target->rank = _state->ownRank;
-        target->upOrDown = 0;
-    }
-    setFightsLeft(_state->fightsLeft - 1);
-    FightDataCenter::ins().screenBeforFight = ScreenConst::SCREEN_PVP;
+    if (!state()) return;
+    if (state()->fightsLeft < 1) return offerFight();
+    FightRoad::toArena(*this, owned([target](const RefList<Embattle>& lineUp) { send<FightPvPCmd>(target, lineUp); }),
+                       owned([] { FightDataCenter::ins().screenBeforFight = ScreenConst::SCREEN_PVP; }));
 }
 
 } // namespace kordane

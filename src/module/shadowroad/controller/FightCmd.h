@@ -33,6 +33,13 @@ protected:
     /// The record of a fight that took place; its cost has been booked.
     virtual void fought(amf::Value record) = 0;
 
+    /// A gate fight may change the player's record, the heroes' experience, the gate's count and stars and whatever
+    /// its awards bring.
+    Holdings touches() const override {
+        return Holding::RECORD | Holding::HEROES | Holding::GATES | Holding::STORAGE | Holding::SOULS |
+               Holding::EQUIPMENT;
+    }
+
     /// The row or tile that the fight was started from is no longer waiting for an answer.
     static void endHandOver() {
         FightDataCenter::ins().currentPveInfoItem.reset();

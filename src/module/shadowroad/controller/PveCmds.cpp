@@ -11,9 +11,9 @@
 
 namespace kordane {
 
-GetPvesListCmd::GetPvesListCmd(int type, Callback<RefList<Pve>> callBack)
-    : _type(type), _callBack(std::move(callBack)) {
-    showLoading();
+GetPvesListCmd::GetPvesListCmd(int type, Callback<RefList<Pve>> callBack, bool showsLoading)
+    : _type(type), _callBack(std::move(callBack)), _asked(showsLoading) {
+    if (showsLoading) showLoading();
     PveDelegate(*this).listPves(type);
 }
 
@@ -21,9 +21,12 @@ void GetPvesListCmd::result(amf::Value answer) {
     const RefList<Pve> chapters = answer["pves"].list<Pve>();
     if (_type == PveTypeConst::PVE_SHADOWROAD) {
         GameModel& model = GameModel::ins();
-        model.pveOpenCount = std::max(0, answer["pveCount"].toInt());
+        const int openCount = std::max(0, answer["pveCount"].toInt());
+        // A quiet fetch redraws the chapters only when they have changed, so that the one chosen stays.
+        const bool redraw = _asked || openCount != model.pveOpenCount || model.heroRoadList().size() != chapters.size();
+        model.pveOpenCount = openCount;
         model.opendBoxPveId = answer["opendBoxIds"].numbers();
-        model.setHeroRoadList(chapters);
+        if (redraw) model.setHeroRoadList(chapters);
     }
     _callBack(chapters);
 }
@@ -42,6 +45,21 @@ void GetUserPveGatesListCmd::result(amf::Value answer) {
     const auto chapter = ChapterGates::of(answer);
     if (_keep) GameModel::ins().pveGates[toInt<int64_t>(_pveId)] = chapter.userPveGates;
     _callBack(_pveId, chapter);
+}
+
+RefreshChapterGatesCmd::RefreshChapterGatesCmd(Number pveId) : _pveId(pveId) {
+    PveDelegate(*this).listUserPveGates(pveId);
+}
+
+void RefreshChapterGatesCmd::result(amf::Value answer) {
+    ChapterGatesCame came{_pveId, ChapterGates::of(answer)};
+    if (came.gates.userPveGates.empty()) return unreadable();
+    auto& kept = GameModel::ins().pveGates;
+    if (const auto chapter = kept.find(toInt<int64_t>(_pveId)); chapter != kept.end()) {
+        chapter->second = mergedGates(chapter->second, came.gates.userPveGates);
+        came.gates.userPveGates = chapter->second;
+    }
+    EventBus::ins().dispatch(CHAPTER_GATES_CAME, came);
 }
 
 OpenBoxCmd::OpenBoxCmd(Number pveId) : _pveId(pveId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/event/EventBus.h"
 #include "foundation/service/Command.h"
 #include "foundation/service/QuietCommand.h"
 #include "foundation/vos/dic/AwardItem.h"
@@ -12,13 +13,17 @@ namespace kordane {
 /// Lists the chapters of a kind of `PveTypeConst`. Those of the campaign are kept in the model.
 class GetPvesListCmd : public QuietCommand<amf::Value> {
 public:
-    explicit GetPvesListCmd(int type, Callback<RefList<Pve>> callBack = {});
+    /// Without the loading overlay, for a fetch that the player did not ask for.
+    static constexpr bool QUIETLY = false;
+
+    explicit GetPvesListCmd(int type, Callback<RefList<Pve>> callBack = {}, bool showsLoading = true);
 
 private:
     void result(amf::Value answer) override;
 
     int _type;
     Callback<RefList<Pve>> _callBack;
+    bool _asked; ///< by the player, not by a resync
 };
 
 /// The player's gates of a chapter, as a gate list, a sweep and a reset tell them.
@@ -43,6 +48,25 @@ private:
     bool _keep;
 };
 
+/// A chapter's gates, asked for again: whatever shows that chapter draws them anew.
+struct ChapterGatesCame {
+    Number pveId;
+    ChapterGates gates;
+};
+inline constexpr EventType<const ChapterGatesCame&> CHAPTER_GATES_CAME{"chapterGatesCame"};
+
+/// Asks the server again for a chapter's gates, with no overlay and no tip, replaces those that the model keeps of it
+/// and tells the bus. An answer without gates is taken for none, so that it is asked again.
+class RefreshChapterGatesCmd : public QuietCommand<amf::Value> {
+public:
+    explicit RefreshChapterGatesCmd(Number pveId);
+
+private:
+    void result(amf::Value answer) override;
+
+    Number _pveId;
+};
+
 /// Opens the box of a chapter, and books and shows what was in it. An empty answer fails: the box stays to be opened.
 class OpenBoxCmd : public Command<PresentList<AwardItem>> {
 public:
@@ -50,6 +74,10 @@ public:
 
 private:
     void result(PresentList<AwardItem> awards) override;
+    Holdings touches() const override {
+        return Holding::GATES | Holding::RECORD | Holding::HEROES | Holding::SOULS | Holding::STORAGE |
+               Holding::EQUIPMENT;
+    }
 
     Number _pveId;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/utils/ObjectUtils.h"
 #include "foundation/utils/Prices.h"
 
 namespace kordane {
@@ -12,6 +13,20 @@ RefList<UserPveGate> gatesOf(const amf::Value& list) {
     RefList<UserPveGate> gates = list.list<UserPveGate>();
     std::erase_if(gates, [](const auto& gate) { return !gate->pveGate; });
     return gates;
+}
+
+RefList<UserPveGate> mergedGates(const RefList<UserPveGate>& held, const RefList<UserPveGate>& came) {
+    RefList<UserPveGate> merged;
+    for (const auto& gate : came) {
+        const auto same = std::ranges::find_if(held, [&gate](const auto& each) { return each->id == gate->id; });
+        if (same == held.end()) {
+            merged.push_back(gate);
+        } else {
+            ObjectUtils::copyObj(gate, *same);
+            merged.push_back(*same);
+        }
+    }
+    return merged;
 }
 
 bool isBoss(const UserPveGate& gate) {

@@ -28,6 +28,9 @@ struct ChapterProgress {
 
 /// The gate records of a list from the wire. One that lacks its gate is left out, so no view need test for that.
 RefList<UserPveGate> gatesOf(const amf::Value& list);
+/// The gates that came, as records of `held` where it has one with the same id: those take the new values, so that
+/// whoever holds one (a row, a fight that is being set up) sees them.
+RefList<UserPveGate> mergedGates(const RefList<UserPveGate>& held, const RefList<UserPveGate>& came);
 
 bool isBoss(const UserPveGate& gate);
 /// The day's free fights are used up.

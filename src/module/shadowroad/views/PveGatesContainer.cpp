@@ -40,6 +40,9 @@ PveGatesContainer::PveGatesContainer()
     listen(bus, GameEvent::RERENDER_CURRENT_PVE, [this] { drawGates(_drawnPveId, _drawnGates); });
     listen(bus, GameEvent::PVE_GATE_WIN, [this](const Ref<UserPveGate>& won) { openGateAfter(won); });
     listen(bus, GameEvent::GUIDE_TO_OPEN_BOX, [this] { startBoxLesson(); });
+    listen(bus, CHAPTER_GATES_CAME, [this](const ChapterGatesCame& came) {
+        if (_drawnPveId == came.pveId) drawGates(came.pveId, came.gates.userPveGates);
+    });
 }
 
 void PveGatesContainer::showPveGates(const Ref<Pve>& chapter) {

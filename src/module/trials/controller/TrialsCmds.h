@@ -37,7 +37,7 @@ private:
     Callback<amf::Value> _callBack;
 };
 
-/// Sweeps an elite chapter and opens the popup that shows and books what it brought.
+/// Sweeps an elite chapter, books all that it brought and opens the popup that shows it row by row.
 class SwapPvesCmd : public Command<amf::Value> {
 public:
     SwapPvesCmd(const Pve& chapter, Callback<amf::Value> callBack) : _callBack(std::move(callBack)) {
@@ -45,11 +45,9 @@ public:
     }
 
 private:
-    void result(amf::Value answer) override {
-        const auto panel = make<SwapPanel>();
-        panel->open(40);
-        panel->showData(answer);
-        _callBack(answer);
+    void result(amf::Value answer) override;
+    Holdings touches() const override {
+        return Holding::RECORD | Holding::GATES | Holding::STORAGE | Holding::SOULS | Holding::EQUIPMENT;
     }
 
     void emptyResult() override {}
@@ -57,17 +55,20 @@ private:
     Callback<amf::Value> _callBack;
 };
 
-/// Lets the gates of an elite chapter be fought again today.
+/// Lets the gates of an elite chapter be fought again today, for the price that the player was shown.
 class ResetSwapCmd : public QuietCommand<amf::Value> {
 public:
-    ResetSwapCmd(const Pve& chapter, Callback<const ChapterGates&> callBack) : _callBack(std::move(callBack)) {
+    ResetSwapCmd(const Pve& chapter, int price, Callback<const ChapterGates&> callBack)
+        : _price(price), _callBack(std::move(callBack)) {
         showLoading();
         PveDelegate(*this).resetCleanoutPve(toInt(chapter.id));
     }
 
 private:
-    void result(amf::Value answer) override { _callBack(ChapterGates::of(answer)); }
+    void result(amf::Value answer) override;
+    Holdings touches() const override { return Holding::RECORD | Holding::GATES; }
 
+    int _price;
     Callback<const ChapterGates&> _callBack;
 };
 

@@ -16,10 +16,12 @@
 #include "foundation/utils/GUtil.h"
 #include "foundation/utils/ObjectUtils.h"
 #include "module/fight/model/FightDataCenter.h"
+#include "module/shadowroad/model/GateRules.h"
 #include "module/shadowroad/views/EnergyOffer.h"
 #include "module/shadowroad/views/FightRoad.h"
 #include "module/trials/controller/TrialsCmds.h"
 #include "module/trials/model/EliteRules.h"
+#include "module/trials/model/ShownEliteChapter.h"
 #include "platform/display/Image.h"
 
 namespace kordane {
@@ -54,6 +56,12 @@ EliteTrailsFrame::EliteTrailsFrame() {
 
     listen(*_grid, ElitePveItem::SELECT, [this](const Ref<ElitePveItem>& tile) { selectTile(tile); });
     listen(EventBus::ins(), GameEvent::SHOW_FIGHT, [this] { afterFight(); });
+    listen(EventBus::ins(), CHAPTER_GATES_CAME, [this](const ChapterGatesCame& came) {
+        if (!_resetMoney || came.pveId != _chapters[_index]->id) return;
+        _gates = mergedGates(_gates, came.gates.userPveGates);
+        _resetMoney = came.gates.resetMoney;
+        drawGates();
+    });
     // The frame is kept, so what has not come is asked for again on the next showing.
     listen(*this, ADDED_TO_STAGE, [this] {
         if (_chapters.empty()) return askChapters();
@@ -76,6 +84,7 @@ void EliteTrailsFrame::showChapter(size_t index) {
     _swapBtn->setEnabled(false);
     _resetBtn->setEnabled(false);
     _titleT->setText(_chapters[index]->name);
+    ShownEliteChapter::ins().pveId = _chapters[index]->id;
     const auto arrived = [this](Number pveId, const ChapterGates& answer) {
         if (pveId != _chapters[_index]->id) return;
         takeGates(answer);
@@ -145,7 +154,6 @@ void EliteTrailsFrame::confirmSweep() {
 }
 
 void EliteTrailsFrame::applySweep(Number pveId, const amf::Value& answer) {
-    GUtil::userInfoUtil().pay(ItemConst::ITEM_ENERGY, answer["needEnergy"].toInt());
     // No overlay covers a sweep, so the player may have paged on.
     if (!_resetMoney || pveId != _chapters[_index]->id) return;
     const auto swept = ChapterGates::of(answer);
@@ -160,12 +168,12 @@ void EliteTrailsFrame::confirmReset() {
     if (!_resetMoney) return;
     const int price = *_resetMoney;
     const Ref<Pve> chapter = _chapters[_index];
-    const auto done = [this, price, chapter](const ChapterGates& answer) {
-        GUtil::userInfoUtil().pay(ItemConst::ITEM_MONEY_GAME, price);
+    const auto done = [this, chapter](const ChapterGates& answer) {
         if (chapter == _chapters[_index]) takeGates(answer);
     };
     confirmCrystalCost(GUtil::text("confirmSwap"), price, owned([this, price, chapter, done] {
-                           if (AccountUtil::ins().checkGameMoney(price)) send<ResetSwapCmd>(*chapter, owned(done));
+                           if (AccountUtil::ins().checkGameMoney(price))
+                               send<ResetSwapCmd>(*chapter, price, owned(done));
                        }));
 }
 

@@ -1,8 +1,6 @@
 #include "module/trials/views/elite/SwapPanel.h"
 
 #include "component/assets/AssetUtil.h"
-#include "foundation/consts/ItemConst.h"
-#include "foundation/utils/AwardUtil.h"
 #include "foundation/utils/GUtil.h"
 #include "module/fight/views/LevelUpComponet.h"
 #include "module/trials/views/elite/SwapResultItem.h"
@@ -34,10 +32,6 @@ void SwapPanel::showNextRow() {
     if (_rows.empty()) return finish();
     const Ref<CleanOut> row = _rows.front();
     _rows.erase(_rows.begin());
-    GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_EXP, row->exp);
-    GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_MONEY_GOLD, row->goldMoney);
-    AwardUtil::getAwards(row->awardItems);
-
     tween(*_rowList->content().add<SwapResultItem>(*row), 0.3s).from(Prop::Alpha, 0);
     _rowList->validate();
     _rowList->glideTo(_rowList->maxScrollPosition(), 0.3s);

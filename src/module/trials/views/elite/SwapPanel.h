@@ -8,15 +8,14 @@
 
 namespace kordane {
 
-/// The result of a sweep. Its rows appear one after another and are booked as they do, so it cannot be left before the
-/// last.
+/// The result of a sweep, which its command has booked whole. Its rows appear one after another, and it cannot be left
+/// before the last.
 class SwapPanel : public BasePanel {
 public:
     SwapPanel();
 
+    /// Shows a row every 0.8 seconds.
     void showData(const amf::Value& answer);
-    /// Each row books its gains as it is shown, one every 0.8 seconds.
-    bool hasRowsToShow() const { return !_rows.empty(); }
 
 private:
     void showNextRow();
