@@ -133,14 +133,12 @@ private:
 
     void compareRecord() {
         const UserBase& user = *_model.userBase();
-        if (!_lags.crystalsDue && !explainedByPayments(_lags.unheardPayments, _books.crystals - user.gameMoney))
+        if (!explainedByPayments(_lags.unheardPayments, _books.crystals - user.gameMoney))
             _found.compare("crystals", user.gameMoney, _books.crystals);
-        if (!_lags.gainsDue) {
-            _found.compare("gold", user.goldMoney, _books.gold);
-            _found.compare("energy", user.energy, _books.energy);
-            _found.compare("experience", user.curExp, _books.exp);
-            _found.compare("level", user.level, _books.level);
-        }
+        _found.compare("gold", user.goldMoney, _books.gold);
+        _found.compare("energy", user.energy, _books.energy);
+        _found.compare("experience", user.curExp, _books.exp);
+        _found.compare("level", user.level, _books.level);
         _found.compare("repute", user.repute, _books.repute);
         // The VIP level follows the crystals bought, which a payment that is not heard of yet lacks.
         if (_lags.unheardPayments.empty())
@@ -165,7 +163,7 @@ private:
             serverHeroes[hero->id] = describe(hero->heroId, hero->level, hero->exp);
             if (hero->position != localserver::slot::RESTING) serverLineUp[hero->id] = hero->position;
         }
-        if (!_lags.gainsDue) _found.compare("hero card", clientHeroes, serverHeroes, std::string("none"));
+        _found.compare("hero card", clientHeroes, serverHeroes, std::string("none"));
 
         // The model's line-up is the one last saved; the heroes' own marks follow the editor.
         std::map<Number, int> saved;
@@ -196,14 +194,12 @@ private:
                                        pack->number, carried->number));
         }
         for (const int itemId : _books.storage.keys()) serverStorage[itemId] = _books.storage.count(itemId);
-        if (_lags.gainsDue) return;
         _found.compare("souls of hero", clientSouls, serverSouls, 0);
         _found.compare("storage of item", clientStorage, serverStorage, 0);
     }
 
     /// Each piece of a type that the client has loaded, with its level and the wearer that it names.
     void compareEquipment() {
-        if (_lags.gainsDue) return;
         for (int type = 1; type <= 3; ++type) {
             const RefList<UserEquip>* equips = _model.equips(type);
             if (!equips) continue;

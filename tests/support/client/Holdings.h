@@ -17,10 +17,6 @@ struct Lags {
     /// The credits, in crystals, of payments that the server has booked and the client has not heard of yet: its
     /// crystals may lack any of them.
     std::vector<int> unheardPayments;
-    /// A fight's or a sweep's gains that its result panel has still to book: the wallet, experience, heroes, souls
-    /// and storage are not compared, nor the crystals when `crystalsDue`.
-    bool gainsDue = false;
-    bool crystalsDue = false;
     /// The line-up editor has changes that it saves when it leaves, or the guide offers to send again a line-up that
     /// did not reach the server: only who is in the saved line-up is compared, not where.
     bool lineUpUnsaved = false;
