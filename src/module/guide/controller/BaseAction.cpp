@@ -86,7 +86,7 @@ void BaseAction::awaitLineUpSaved(const Continuation& next) {
     });
 }
 
-void BaseAction::restartIfFetchFails(std::vector<std::string_view> fetches) {
+void BaseAction::restartIfFetchFails(const std::vector<std::string_view>& fetches) {
     for (const std::string_view fetch : fetches) onCallFailed(fetch, [this] { offerRetry([this] { restart(); }); });
 }
 

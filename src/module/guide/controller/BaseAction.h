@@ -58,7 +58,7 @@ protected:
     /// For a hint over a list that its screen fetches as it opens, by the calls named as on the wire, such as
     /// "pveClient.listUserPveGates". Should such a fetch fail, the list never comes; a tap then plays the step again
     /// from the home, which fetches it again. The failure of any other call is not this hint's business.
-    void restartIfFetchFails(std::vector<std::string_view> fetches);
+    void restartIfFetchFails(const std::vector<std::string_view>& fetches);
     /// Runs `failed` when the call so named fails, for as long as the current hint is shown.
     void onCallFailed(std::string_view call, const Continuation& failed);
 
