@@ -162,6 +162,36 @@ TEST(LineUp, ANewcomerTakesOverTheEquipmentAndLeavingSavesUntilItSucceeds) {
     EXPECT_EQ(GameModel::ins().getUserEquipById(worn[0]->id)->userHeroId, newcomer->id);
 }
 
+TEST(LineUp, AfterASaveThePiecesNameTheNewWearerThoughTheFirstLoadIsRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedPeer&)> refuse;
+    };
+    const std::array CASES{Case{"a fault", [](ScriptedPeer& peer) { peer.fault("listEquips", "busy"); }},
+                           Case{"a failed request", [](ScriptedPeer& peer) { peer.fail("listEquips"); }},
+                           Case{"an empty answer", [](ScriptedPeer& peer) { peer.answer("listEquips", nullptr); }}};
+    for (const Case& each : CASES) {
+        SCOPED_TRACE(each.what);
+        HeroKeeper player;
+        player.choosePicture("equipBtnUp");
+        player.goBackHome();
+        player.openEditor();
+        const auto worn = player.slot(2).getTargetHero()->userEquips;
+        ASSERT_FALSE(worn.empty());
+        player.tapAndSettle(player.slot(2));
+        player.tapAndSettle({320, 220});
+        const auto newcomer = player.slot(2).getTargetHero();
+
+        each.refuse(player.peer());
+        player.choose("确定");
+        ASSERT_EQ(savedLineUp(player), shownLineUp(player));
+        player.peer().unscript("listEquips");
+        player.wait(2s);
+        for (const auto& piece : worn)
+            EXPECT_EQ(GameModel::ins().getUserEquipById(piece->id)->userHeroId, newcomer->id);
+    }
+}
+
 /// Where each hero of the client stands, by position.
 std::map<int, Number> markedLineUp() {
     std::map<int, Number> places;
