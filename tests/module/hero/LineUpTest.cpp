@@ -13,6 +13,7 @@
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
 #include "foundation/service/Command.h"
+#include "foundation/service/Resync.h"
 #include "foundation/vos/model/UserHero.h"
 #include "module/hero/controller/GrowthCmds.h"
 #include "module/hero/controller/SaveEmbattleCmds.h"
@@ -292,6 +293,21 @@ TEST(LineUp, AnUnsavedNewcomerKeepsItsPlaceWhoeverIsFed) {
     player.choose("确定");
     EXPECT_EQ(savedLineUp(player), wanted);
     EXPECT_EQ(GameModel::ins().getFightHeros().size(), wanted.size());
+}
+
+TEST(LineUp, ARearrangementForOneFightLeavesTheLineUpToTheServer) {
+    HeroKeeper player;
+    const auto frame = Stage::game().addAt<EmbattleFrame>({22, 200}, false);
+    player.dragCard(1, 3);
+    frame->removeFromParent();
+
+    player.server.edit(player.userId, restPositionSix);
+    Resync::ins().ask(Holding::HEROES);
+    player.settle();
+    EXPECT_EQ(markedLineUp(), savedLineUp(player));
+    std::map<int, Number> listed;
+    for (const auto& hero : GameModel::ins().getFightHeros()) listed[hero->position] = hero->id;
+    EXPECT_EQ(listed, savedLineUp(player));
 }
 
 TEST(LineUp, DuringTheGuideChoicesAndTheFirstSwapAreSavedAtOnce) {
