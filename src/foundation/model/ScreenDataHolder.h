@@ -10,7 +10,6 @@ struct ScreenDataHolder {
     static ScreenDataHolder& ins() { return Scope::get<ScreenDataHolder>(); }
 
     Ref<UserHero> selectedUserHero; ///< shown by the hero team screen; equipment is put on this hero
-    Number lastUserEquipId = 0;     ///< what the tapped slot holds; 0 for nothing
 };
 
 } // namespace kordane

@@ -27,6 +27,7 @@
 #include "platform/controls/List.h"
 #include "platform/core/Owner.h"
 #include "support/client/HeroKeeper.h"
+#include "support/client/LoseAnswer.h"
 
 namespace kordane {
 
@@ -117,6 +118,30 @@ TEST(Equipment, APieceComesOffItsRealWearerThoughItsRecordNamesTheHeroReplaced) 
     player.tap(rowOfStar(player, 5));
     player.choose("装 备");
     EXPECT_FALSE(ArrayUtil::findBy(newcomer->userEquips, &UserEquip::equipType, WEAPON));
+}
+
+TEST(Equipment, APutOnWhoseAnswerWasLostLeavesTheNextOneToFreeWhatTheHeroWoreByThen) {
+    HeroKeeper player;
+    send<GetUserEquipByTypeCmd>(WEAPON);
+    player.settle();
+    player.openTeam(1);
+    const auto hero = ScreenDataHolder::ins().selectedUserHero;
+    player.tapAndSettle(HeroKeeper::WEAPON_SLOT);
+    const auto first = rowOfStar(player, 5).data();
+    const auto second = rowOfStar(player, 6).data();
+    player.tap(rowOfStar(player, 5));
+    loseAnswersTo(player, "equip");
+    player.choose("装 备");
+    deliverAnswers(player);
+    player.wait(2s);
+    ASSERT_EQ(GameModel::ins().getUserEquipById(first->id)->userHeroId, hero->id) << "the server put it on";
+
+    player.tap(rowOfStar(player, 6));
+    player.choose("装 备");
+    const auto worn = [](Number id) { return GameModel::ins().getUserEquipById(id)->userHeroId; };
+    EXPECT_EQ(worn(second->id), hero->id);
+    EXPECT_EQ(worn(first->id), 0) << "the server took it off";
+    EXPECT_EQ(ArrayUtil::findBy(hero->userEquips, &UserEquip::equipType, WEAPON)->id, second->id);
 }
 
 TEST(Equipment, AfterAHandOverEachPageNamesTheWearerThatTheServerHolds) {
@@ -216,7 +241,7 @@ TEST(Equipment, AnEmptyOrForeignAnswerLeavesThePiecesAsTheServerHoldsThem) {
     player.choosePicture("equipBtnUp");
     const auto piece = GameModel::ins().weapons()->front();
     const auto wearer = GameModel::ins().getFightHeroById(piece->userHeroId);
-    ScreenDataHolder::ins() = {GameModel::ins().getFightHeros()[1], piece->id};
+    ScreenDataHolder::ins().selectedUserHero = GameModel::ins().getFightHeros()[1];
     // The server is asked again for the pieces, which come as new records.
     const auto pieces = [](const RefList<UserEquip>& held) {
         std::vector<std::tuple<Number, int, Number>> described;

@@ -13,6 +13,7 @@
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
 #include "foundation/service/Command.h"
+#include "foundation/service/Resync.h"
 #include "foundation/vos/model/UserHero.h"
 #include "module/hero/controller/GrowthCmds.h"
 #include "module/hero/controller/SaveEmbattleCmds.h"
@@ -162,6 +163,36 @@ TEST(LineUp, ANewcomerTakesOverTheEquipmentAndLeavingSavesUntilItSucceeds) {
     EXPECT_EQ(GameModel::ins().getUserEquipById(worn[0]->id)->userHeroId, newcomer->id);
 }
 
+TEST(LineUp, AfterASaveThePiecesNameTheNewWearerThoughTheFirstLoadIsRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedPeer&)> refuse;
+    };
+    const std::array CASES{Case{"a fault", [](ScriptedPeer& peer) { peer.fault("listEquips", "busy"); }},
+                           Case{"a failed request", [](ScriptedPeer& peer) { peer.fail("listEquips"); }},
+                           Case{"an empty answer", [](ScriptedPeer& peer) { peer.answer("listEquips", nullptr); }}};
+    for (const Case& each : CASES) {
+        SCOPED_TRACE(each.what);
+        HeroKeeper player;
+        player.choosePicture("equipBtnUp");
+        player.goBackHome();
+        player.openEditor();
+        const auto worn = player.slot(2).getTargetHero()->userEquips;
+        ASSERT_FALSE(worn.empty());
+        player.tapAndSettle(player.slot(2));
+        player.tapAndSettle({320, 220});
+        const auto newcomer = player.slot(2).getTargetHero();
+
+        each.refuse(player.peer());
+        player.choose("确定");
+        ASSERT_EQ(savedLineUp(player), shownLineUp(player));
+        player.peer().unscript("listEquips");
+        player.wait(2s);
+        for (const auto& piece : worn)
+            EXPECT_EQ(GameModel::ins().getUserEquipById(piece->id)->userHeroId, newcomer->id);
+    }
+}
+
 /// Where each hero of the client stands, by position.
 std::map<int, Number> markedLineUp() {
     std::map<int, Number> places;
@@ -262,6 +293,21 @@ TEST(LineUp, AnUnsavedNewcomerKeepsItsPlaceWhoeverIsFed) {
     player.choose("确定");
     EXPECT_EQ(savedLineUp(player), wanted);
     EXPECT_EQ(GameModel::ins().getFightHeros().size(), wanted.size());
+}
+
+TEST(LineUp, ARearrangementForOneFightLeavesTheLineUpToTheServer) {
+    HeroKeeper player;
+    const auto frame = Stage::game().addAt<EmbattleFrame>({22, 200}, false);
+    player.dragCard(1, 3);
+    frame->removeFromParent();
+
+    player.server.edit(player.userId, restPositionSix);
+    Resync::ins().ask(Holding::HEROES);
+    player.settle();
+    EXPECT_EQ(markedLineUp(), savedLineUp(player));
+    std::map<int, Number> listed;
+    for (const auto& hero : GameModel::ins().getFightHeros()) listed[hero->position] = hero->id;
+    EXPECT_EQ(listed, savedLineUp(player));
 }
 
 TEST(LineUp, DuringTheGuideChoicesAndTheFirstSwapAreSavedAtOnce) {

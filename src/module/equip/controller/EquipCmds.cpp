@@ -35,12 +35,16 @@ void takeOffEveryone(Number userEquipId) {
     }
 }
 
-void markFree(Number userEquipId) {
-    const auto equip = GameModel::ins().getUserEquipById(userEquipId);
-    if (!equip) return;
-    equip->isUsed = 0;
-    equip->heroId = equip->userHeroId = 0;
-    GameModel::ins().updateEquip(equip);
+/// The server takes off whatever else of the piece's type its wearer had on. By the lists, not by what the slot showed
+/// when it was tapped: a put-on whose answer was lost may have changed that since.
+void freeOthersOfType(const UserEquip& worn) {
+    RefList<UserEquip>* pieces = GameModel::ins().equips(worn.equipType);
+    if (!pieces) return;
+    for (const auto& piece : *pieces) {
+        if (piece->id == worn.id || piece->userHeroId != worn.userHeroId) continue;
+        piece->isUsed = 0;
+        piece->heroId = piece->userHeroId = 0;
+    }
 }
 
 } // namespace
@@ -67,7 +71,7 @@ PutOnEquipCmd::PutOnEquipCmd(Ref<UserEquip> targetUEquip, Callback<> callBack)
 void PutOnEquipCmd::result(Ref<UserEquip> worn) {
     SoundManager::playSound("equip");
     takeOffEveryone(_targetUEquip->id);
-    markFree(std::exchange(ScreenDataHolder::ins().lastUserEquipId, 0));
+    freeOthersOfType(*worn);
 
     ObjectUtils::copyObj(worn, _targetUEquip);
     GameModel::ins().updateEquip(_targetUEquip);

@@ -12,7 +12,6 @@
 #include "foundation/model/GlobalVars.h"
 #include "foundation/utils/GUtil.h"
 #include "foundation/vos/bean/Embattle.h"
-#include "module/equip/controller/EquipCmds.h"
 #include "module/hero/service/HeroDelegate.h"
 
 namespace kordane {
@@ -54,8 +53,9 @@ void SaveEmbattleCmd::result(bool saved) {
     if (!saved) return unreadable();
     if (_showInfo) InfoTips::ins().showInfo(GUtil::text("embsaved"));
     takeSavedLineUp();
-    // The pieces that changed wearers name the old ones in every list the client holds, shown or not.
-    for (const int type : _updatedEquips) send<GetUserEquipByTypeCmd>(type);
+    // The pieces that changed wearers name the old ones in every list the client holds, shown or not. The server
+    // alone knows whom it handed them to, so its lists are asked for until they come: one refused would leave them.
+    if (!_updatedEquips.empty()) Resync::ins().ask(Holding::EQUIPMENT);
     tellGuideOfSave();
 }
 

@@ -13,9 +13,9 @@ namespace kordane {
 /// Saves the line-up as the editor's slots show it. The server answers true once it has; an empty answer is a fault.
 class SaveEmbattleCmd : public Command<bool> {
 public:
-    /// `updatedEquips` are the types of equipment that have changed wearers, loaded anew once the server has them. When
-    /// the editor is `leaving`, nothing will try a failed save again, so the heroes go back to the line-up that the
-    /// server holds.
+    /// `updatedEquips` are the types of equipment that have changed wearers: once the server has them, the loaded lists
+    /// are asked for again until they come. When the editor is `leaving`, nothing will try a failed save again, so the
+    /// heroes go back to the line-up that the server holds.
     SaveEmbattleCmd(const EmbattleSlots& fightPoses, bool showInfo, std::set<int> updatedEquips, bool leaving = false);
 
 private:

@@ -115,7 +115,8 @@ void EmbattlePosItem::drop(Node& source) {
     sourcePos.setTargetHeroItem(_targetHeroItem);
     setTargetHeroItem(std::move(dragged));
     if (moved) {
-        GlobalVars::ins().embattleChanged = true;
+        // Only the editor's changes are to be saved; before a fight they hold for that fight alone.
+        if (_isEmbattle) GlobalVars::ins().embattleChanged = true;
         bubble(GameEvent::EMBATTLE_CHANGED);
     }
 

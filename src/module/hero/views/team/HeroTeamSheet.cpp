@@ -95,7 +95,6 @@ void HeroTeamSheet::showEquipment() {
 void HeroTeamSheet::openSlot(const HeroTeamDetailEquipItem& slot) {
     // Another screen may just have handed over a hero that is not shown yet.
     ScreenDataHolder::ins().selectedUserHero = _hero;
-    ScreenDataHolder::ins().lastUserEquipId = slot.equip() ? slot.equip()->id : 0;
     if (slot.equip()) {
         DetailCardOpener::ins().showDetailCardPanel(slot.equip(), DetailKind::Own);
     } else {
