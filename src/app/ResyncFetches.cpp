@@ -1,6 +1,9 @@
 #include "app/ResyncFetches.h"
 
+#include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,6 +44,29 @@ private:
     Callback<bool> _settled;
 };
 
+/// A holding fetched in parts, each by its own call: after a fetch that did not all come, only the parts that did not
+/// are asked for again, so that one part that keeps failing does not keep the others asking.
+class Parts {
+public:
+    using Part = std::pair<std::string, std::function<void(Callback<bool>)>>;
+
+    void fetch(Resync& resync, std::vector<Part> parts, bool again, Callback<bool> settled) {
+        if (again) std::erase_if(parts, [this](const Part& part) { return !_owed.contains(part.first); });
+        _owed.clear();
+        for (const auto& [key, send] : parts) _owed.insert(key);
+        auto all = std::make_shared<AllOf>(static_cast<int>(parts.size()), std::move(settled));
+        for (const auto& [key, send] : parts) {
+            send(resync.owned([this, all, key = key](bool came) {
+                if (came) _owed.erase(key);
+                all->one(came);
+            }));
+        }
+    }
+
+private:
+    std::set<std::string> _owed;
+};
+
 } // namespace
 
 void teachResyncFetches() {
@@ -53,44 +79,63 @@ void teachResyncFetches() {
     resync.teach(Holding::STORAGE, [](Callback<bool> settled) {
         sendSettled<GetStorageListCmd>(std::move(settled), Callback<>{}, Callback<const FaultInfo&>{});
     });
-    resync.teach(Holding::EQUIPMENT, [&resync](Callback<bool> settled) {
-        // Only the types that the client holds: the others are fetched when they are first shown.
-        std::vector<int> loaded;
-        for (int type = EquipTypeConst::EQUIP_TYPE_ATTACK; type <= EquipTypeConst::EQUIP_TYPE_LIFE; ++type) {
-            if (GameModel::ins().equips(type)) loaded.push_back(type);
-        }
-        auto all = std::make_shared<AllOf>(static_cast<int>(loaded.size()), std::move(settled));
-        for (const int type : loaded)
-            sendSettled<GetUserEquipByTypeCmd>(resync.owned([all](bool came) { all->one(came); }), type);
-    });
-    resync.teach(Holding::SHOPS, [&resync](Callback<bool> settled) {
-        // Only the shops that the client holds: the others are fetched when they are first shown.
-        const GameModel& model = GameModel::ins();
-        const bool slotsHeld = !model.shopHeroList.empty();
-        const bool goodsHeld = !model.mistGoods.empty();
-        auto all = std::make_shared<AllOf>(int{slotsHeld} + int{goodsHeld}, std::move(settled));
-        const auto one = [&resync, all] { return resync.owned([all](bool came) { all->one(came); }); };
-        if (slotsHeld) sendSettled<GetHeroShopList>(one(), Callback<RefList<UserPveGate>>{}, GetHeroShopList::QUIETLY);
-        if (goodsHeld) sendSettled<GetMistShopDataCmd>(one(), GetMistShopDataCmd::QUIETLY);
-    });
+    resync.teachInParts(
+        Holding::EQUIPMENT, [&resync, parts = std::make_shared<Parts>()](Callback<bool> settled, bool again) {
+            // Only the types that the client holds: the others are fetched when they are first shown.
+            std::vector<Parts::Part> loaded;
+            for (int type = EquipTypeConst::EQUIP_TYPE_ATTACK; type <= EquipTypeConst::EQUIP_TYPE_LIFE; ++type) {
+                if (!GameModel::ins().equips(type)) continue;
+                loaded.emplace_back(std::to_string(type), [type](Callback<bool> came) {
+                    sendSettled<GetUserEquipByTypeCmd>(std::move(came), type);
+                });
+            }
+            parts->fetch(resync, std::move(loaded), again, std::move(settled));
+        });
+    resync.teachInParts(Holding::SHOPS,
+                        [&resync, parts = std::make_shared<Parts>()](Callback<bool> settled, bool again) {
+                            // Only the shops that the client holds: the others are fetched when they are first shown.
+                            const GameModel& model = GameModel::ins();
+                            std::vector<Parts::Part> held;
+                            if (!model.shopHeroList.empty()) {
+                                held.emplace_back("heroes", [](Callback<bool> came) {
+                                    sendSettled<GetHeroShopList>(std::move(came), Callback<RefList<UserPveGate>>{},
+                                                                 GetHeroShopList::QUIETLY);
+                                });
+                            }
+                            if (!model.mistGoods.empty()) {
+                                held.emplace_back("mist", [](Callback<bool> came) {
+                                    sendSettled<GetMistShopDataCmd>(std::move(came), GetMistShopDataCmd::QUIETLY);
+                                });
+                            }
+                            parts->fetch(resync, std::move(held), again, std::move(settled));
+                        });
     resync.teach(Holding::VIP, [](Callback<bool> settled) {
         sendSettled<GetVipInfoCmd>(std::move(settled), Callback<amf::Value>{}, GetVipInfoCmd::QUIETLY);
     });
     resync.teach(Holding::TASKS, [](Callback<bool> settled) {
         sendSettled<GetSysAwardsListCmd>(std::move(settled), Callback<>{}, GetSysAwardsListCmd::QUIETLY);
     });
-    resync.teach(Holding::GATES, [&resync](Callback<bool> settled) {
-        // The campaign's chapters with their opened boxes, the gates of each chapter that the client keeps, and those
-        // of the elite chapter that the trials show.
-        std::vector<Number> chapters;
-        for (const auto& [pveId, gates] : GameModel::ins().pveGates) chapters.push_back(static_cast<Number>(pveId));
-        if (const Number elite = ShownEliteChapter::ins().pveId; isSet(elite)) chapters.push_back(elite);
-        auto all = std::make_shared<AllOf>(static_cast<int>(chapters.size()) + 1, std::move(settled));
-        const auto one = [&resync, all] { return resync.owned([all](bool came) { all->one(came); }); };
-        sendSettled<GetPvesListCmd>(one(), PveTypeConst::PVE_SHADOWROAD, Callback<RefList<Pve>>{},
-                                    GetPvesListCmd::QUIETLY);
-        for (const Number pveId : chapters) sendSettled<RefreshChapterGatesCmd>(one(), pveId);
-    });
+    resync.teachInParts(Holding::GATES,
+                        [&resync, parts = std::make_shared<Parts>()](Callback<bool> settled, bool again) {
+                            // The campaign's chapters with their opened boxes, the gates of each chapter that the
+                            // client keeps, and those of the elite chapter that the trials show.
+                            std::vector<Parts::Part> held{{"chapters", [](Callback<bool> came) {
+                                                               sendSettled<GetPvesListCmd>(
+                                                                   std::move(came), PveTypeConst::PVE_SHADOWROAD,
+                                                                   Callback<RefList<Pve>>{}, GetPvesListCmd::QUIETLY);
+                                                           }}};
+                            std::vector<Number> chapters;
+                            for (const auto& [pveId, gates] : GameModel::ins().pveGates)
+                                chapters.push_back(static_cast<Number>(pveId));
+                            if (const Number elite = ShownEliteChapter::ins().pveId; isSet(elite))
+                                chapters.push_back(elite);
+                            for (const Number pveId : chapters) {
+                                held.emplace_back(numberText(pveId), [pveId](Callback<bool> came) {
+                                    sendSettled<RefreshChapterGatesCmd>(std::move(came), pveId);
+                                });
+                            }
+                            parts->fetch(resync, std::move(held), again, std::move(settled));
+                        });
     resync.teach(Holding::ARENA, [](Callback<bool> settled) { sendSettled<RefreshArenaCmd>(std::move(settled)); });
 }
 

@@ -348,5 +348,23 @@ TEST_F(Unsure, AHoldingAskedForWhileItsFetchIsOutIsFetchedOnceMoreAfterIt) {
     EXPECT_FALSE(Resync::ins().settling());
 }
 
+TEST_F(Unsure, AFetchInPartsIsToldWhetherOnlyWhatDidNotComeIsOwed) {
+    std::vector<bool> agains;
+    std::vector<Callback<bool>> pending;
+    Resync::ins().teachInParts(Holding::SHOPS, [&](Callback<bool> settled, bool again) {
+        agains.push_back(again);
+        pending.push_back(std::move(settled));
+    });
+    Resync::ins().ask(Holding::SHOPS);
+    pending.back()(false);
+    run(Resync::RETRY_PAUSE + 600ms);
+    pending.back()(false);
+    Resync::ins().ask(Holding::SHOPS); // a new call in doubt: all of it is owed again
+    run(Resync::RETRY_PAUSE + 600ms);
+    pending.back()(true);
+    EXPECT_THAT(agains, ElementsAre(false, true, false));
+    EXPECT_FALSE(Resync::ins().settling());
+}
+
 } // namespace
 } // namespace kordane

@@ -8,6 +8,10 @@
 namespace kordane {
 
 void Resync::teach(Holding holding, Fetch fetch) {
+    teachInParts(holding, [fetch = std::move(fetch)](Callback<bool> settled, bool /*again*/) { fetch(settled); });
+}
+
+void Resync::teachInParts(Holding holding, FetchInParts fetch) {
     _kinds.at(static_cast<size_t>(holding)).fetch = std::move(fetch);
 }
 
@@ -23,6 +27,7 @@ void Resync::ask(Holdings holdings) {
             continue;
         }
         kind.wanted = true;
+        kind.again = false;
         if (!kind.inFlight && !kind.retry.active()) start(holding);
     }
 }
@@ -41,8 +46,9 @@ void Resync::start(Holding holding) {
     // Settles once, whichever way the fetch ends.
     auto once = std::make_shared<bool>(false);
     kind.fetch(owned([this, holding, once](bool came) {
-        if (!std::exchange(*once, true)) settle(holding, came);
-    }));
+                   if (!std::exchange(*once, true)) settle(holding, came);
+               }),
+               std::exchange(kind.again, false));
 }
 
 void Resync::settle(Holding holding, bool came) {
@@ -52,6 +58,8 @@ void Resync::settle(Holding holding, bool came) {
         if (kind.wanted) start(holding);
         return;
     }
+    // Only what did not come, unless something has asked anew meanwhile.
+    kind.again = !kind.wanted;
     kind.wanted = true;
     kind.retry = TimerManager::regTimeEventHandler(*this, RETRY_PAUSE, [this, holding] {
         if (!_kinds.at(static_cast<size_t>(holding)).inFlight) start(holding);

@@ -64,6 +64,9 @@ class Resync : public Owner {
 public:
     /// Starts one fetch of a holding and calls `settled` with whether it came and was taken.
     using Fetch = std::function<void(Callback<bool> settled)>;
+    /// The same for a holding fetched in parts. `again` is true when nothing has asked for it anew since a fetch that
+    /// did not all come, so that only the parts that did not come need to be fetched.
+    using FetchInParts = std::function<void(Callback<bool> settled, bool again)>;
 
     static Resync& ins() { return Scope::get<Resync>(); }
 
@@ -71,6 +74,7 @@ public:
     static constexpr std::chrono::milliseconds RETRY_PAUSE{1500};
 
     void teach(Holding holding, Fetch fetch);
+    void teachInParts(Holding holding, FetchInParts fetch);
 
     /// Asks the server again for these holdings. What is already on its way is asked for once more when it comes, since
     /// its answer may have been given before the call in doubt was carried out.
@@ -83,9 +87,10 @@ public:
 
 private:
     struct Kind {
-        Fetch fetch;
+        FetchInParts fetch;
         bool wanted = false;   ///< to be fetched (again) when what is out has come
         bool inFlight = false; ///< a fetch is out
+        bool again = false;    ///< the last fetch did not all come, and nothing has asked anew since
         Handle retry;
     };
 
