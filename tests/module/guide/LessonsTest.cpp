@@ -151,6 +151,25 @@ TEST(Guide, ADrawWhoseAnswerIsLostIsNotMadeAgainAndTheLessonGoesOn) {
     EXPECT_EQ(GameModel::ins().getAllHeros().size(), world.server.player(userId).heroes.size());
 }
 
+TEST(Guide, AnUpgradeWhoseAnswerIsLostIsNotMadeAgainAndTheLessonGoesOn) {
+    World world;
+    const int userId = world.server.addPlayerAtGuideStep(5);
+    Pupil player(world);
+    player.arrive();
+    const size_t heroes = world.server.player(userId).heroes.size();
+    // Turned away first, so that the panel is still open when the call is carried out.
+    player.peer().fail("compoundHero");
+    player.followUntil([&] { return player.peer().calls("compoundHero").size() == 1; });
+    player.peer().unscript("compoundHero");
+    loseAnswersTo(player, "compoundHero");
+    player.followUntil([&] { return player.peer().calls("compoundHero").size() == 2; });
+    deliverAnswers(player);
+    player.followToStep(6);
+    EXPECT_EQ(player.peer().calls("compoundHero").size(), 2U) << "the eaten material is not offered again";
+    EXPECT_EQ(world.server.player(userId).heroes.size(), heroes - 1);
+    EXPECT_EQ(GameModel::ins().getAllHeros().size(), heroes - 1);
+}
+
 /// A step, and the operation in it that is to fail.
 struct Mishap {
     int step;

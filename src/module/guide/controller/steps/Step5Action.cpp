@@ -1,9 +1,22 @@
 #include "module/guide/controller/steps/Step5Action.h"
 
 #include "component/base/Navigation.h"
+#include "component/hint/GuideMaskManager.h"
+#include "foundation/service/Resync.h"
 #include "module/guide/controller/steps/Lessons.h"
+#include "platform/core/Timers.h"
 
 namespace kordane {
+
+namespace {
+
+constexpr std::string_view UPGRADE_CALL = "heroClient.compoundHero";
+
+size_t heroCount() {
+    return GameModel::ins().getAllHeros().size();
+}
+
+} // namespace
 
 void Step5Action::initEvent() {
     on(GuideEvent::SHOW_HEROS, [this] {
@@ -15,17 +28,33 @@ void Step5Action::initEvent() {
     on(GuideEvent::SELECT_METERIAL_HERO, [this] {
         show({.hole = Rect{240, 793, 169, 65}, .arrow = {{{241, 820}, Right}}});
     });
-    on(GuideEvent::M_HERO_SELECT_DONE, [this] {
-        show({.hole = Rect{252, 786, 138, 64}, .arrow = {{{250, 818}, Right}}});
+    on(GuideEvent::M_HERO_SELECT_DONE, [this] { pointAtUpgrade(); });
+    on(GuideEvent::HERO_UPDATED, [this] { conclude(); });
+}
+
+void Step5Action::pointAtUpgrade() {
+    show({.hole = Rect{252, 786, 138, 64}, .arrow = {{{250, 818}, Right}}});
+    // The panel would offer again the material that the server may have eaten already.
+    const size_t heldBefore = heroCount();
+    onCallFailed(UPGRADE_CALL, [this, heldBefore] { awaitUpgradeOutcome(heldBefore); });
+}
+
+void Step5Action::awaitUpgradeOutcome(size_t heldBefore) {
+    show({.hole = GuideMaskManager::NO_HOLE});
+    setInterval(marks(), OUTCOME_CHECK, [this, heldBefore] {
+        if (Resync::ins().settling()) return;
+        if (heroCount() < heldBefore) return conclude();
+        pointAtUpgrade(); // the server has not upgraded, so the player may
     });
-    on(GuideEvent::HERO_UPDATED, [this] {
-        show({.speech = say(380, "stp5d5")});
-        awaitTap([this] {
-            show({});
-            saveStep();
-            changeScreen(ScreenConst::SCREEN_HOME);
-            EventBus::ins().dispatch(GuideEvent::CLOSE_SELF);
-        });
+}
+
+void Step5Action::conclude() {
+    show({.speech = say(380, "stp5d5")});
+    awaitTap([this] {
+        show({});
+        saveStep();
+        changeScreen(ScreenConst::SCREEN_HOME);
+        EventBus::ins().dispatch(GuideEvent::CLOSE_SELF);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "module/guide/controller/BaseAction.h"
 
 namespace kordane {
@@ -12,6 +14,10 @@ public:
 private:
     void initEvent() override;
     void enterStep() override;
+    void pointAtUpgrade();
+    /// After an upgrade that failed, perhaps only on the way back, for the server's word on the heroes.
+    void awaitUpgradeOutcome(size_t heldBefore);
+    void conclude();
 };
 
 } // namespace kordane

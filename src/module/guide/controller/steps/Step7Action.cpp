@@ -1,11 +1,10 @@
 #include "module/guide/controller/steps/Step7Action.h"
 
-#include <chrono>
-
 #include "component/base/Navigation.h"
 #include "component/hint/GuideMaskManager.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/service/Resync.h"
+#include "module/guide/controller/steps/Lessons.h"
 #include "platform/core/Timers.h"
 
 namespace kordane {
@@ -13,7 +12,6 @@ namespace kordane {
 namespace {
 
 constexpr std::string_view DRAW_CALL = "shopClient.selectedHerosAwardItem";
-constexpr std::chrono::milliseconds OUTCOME_CHECK{250};
 
 /// A draw brings a hero or souls.
 int heroesAndSouls() {
