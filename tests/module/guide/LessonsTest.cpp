@@ -292,17 +292,26 @@ TEST(Guide, AResumedStepWhoseWorkIsDoneCanBeFinished) {
 
 TEST(Guide, AListThatFailsToComeLeadsToTryTheStepAgain) {
     // The list under the hint, and the call of the lesson that needs it.
-    for (const auto& [step, failing, lesson] : {std::tuple{4, "listPves", "fightPveGateV2"},
-                                                {4, "listUserPveGates", "fightPveGateV2"},
-                                                {4, "getFriendRecommendation", "fightPveGateV2"},
-                                                {6, "listEquips", "equip"},
-                                                {7, "listSelectedHerosMapV2", "selectedHerosAwardItem"}}) {
-        SCOPED_TRACE(failing);
+    // An empty answer or none.
+    for (const auto& [step, failing, lesson, answeredEmpty] :
+         {std::tuple{4, "listPves", "fightPveGateV2", false},
+          {4, "listUserPveGates", "fightPveGateV2", false},
+          {4, "getFriendRecommendation", "fightPveGateV2", false},
+          {6, "listEquips", "equip", false},
+          {7, "listSelectedHerosMapV2", "selectedHerosAwardItem", false},
+          {4, "listPves", "fightPveGateV2", true},
+          {4, "listUserPveGates", "fightPveGateV2", true},
+          {6, "listEquips", "equip", true},
+          {7, "listSelectedHerosMapV2", "selectedHerosAwardItem", true}}) {
+        SCOPED_TRACE(std::string(failing) + (answeredEmpty ? ", answered empty" : ", unanswered"));
         const std::string listing = failing;
         World world;
         world.server.addPlayerAtGuideStep(step);
         Pupil player(world);
-        player.peer().fail(listing);
+        if (answeredEmpty)
+            player.peer().answer(listing, amf::Value());
+        else
+            player.peer().fail(listing);
         player.arrive();
         player.followUntil([&] { return player.sees("轻触重试"); });
         const size_t asked = player.peer().calls(listing).size();

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "component/dialog/InfoTips.h"
+#include "foundation/event/EventBus.h"
+#include "foundation/event/GuideEvent.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
 #include "foundation/service/Command.h"
@@ -34,7 +36,8 @@ private:
         _callBack(GameModel::ins().shopHeroList);
     }
 
-    void emptyResult() override {}
+    /// Changes nothing, but a hint over the slots hears that they are not coming.
+    void emptyResult() override { EventBus::ins().dispatch(GuideEvent::CALL_FAILED, callName()); }
     bool omitDefaultFault() const override { return _quietly; }
 
     Callback<RefList<UserPveGate>> _callBack;
