@@ -272,18 +272,25 @@ TEST(Guide, AResumedStepWhoseWorkIsDoneCanBeFinished) {
 }
 
 TEST(Guide, AListThatFailsToComeLeadsToTryTheStepAgain) {
-    // The list under the hint, and the call of the lesson that needs it.
-    for (const auto& [step, failing, lesson] : {std::tuple{4, "listPves", "fightPveGateV2"},
-                                                {4, "listUserPveGates", "fightPveGateV2"},
-                                                {4, "getFriendRecommendation", "fightPveGateV2"},
-                                                {6, "listEquips", "equip"},
-                                                {7, "listSelectedHerosMapV2", "selectedHerosAwardItem"}}) {
-        SCOPED_TRACE(failing);
+    enum Mishap : uint8_t { FAULT, EMPTY, WITHOUT_LIST };
+    // The list under the hint, the call of the lesson that needs it, and how the list does not come.
+    for (const auto& [step, failing, lesson, mishap] :
+         {std::tuple{4, "listPves", "fightPveGateV2", FAULT},
+          {4, "listUserPveGates", "fightPveGateV2", FAULT},
+          {4, "getFriendRecommendation", "fightPveGateV2", FAULT},
+          {4, "getFriendRecommendation", "fightPveGateV2", EMPTY},
+          {4, "getFriendRecommendation", "fightPveGateV2", WITHOUT_LIST},
+          {6, "listEquips", "equip", FAULT},
+          {7, "listSelectedHerosMapV2", "selectedHerosAwardItem", FAULT}}) {
+        SCOPED_TRACE(std::string(failing) + " " + std::to_string(mishap));
         const std::string listing = failing;
         World world;
         world.server.addPlayerAtGuideStep(step);
         Pupil player(world);
-        player.peer().fail(listing);
+        if (mishap == FAULT)
+            player.peer().fail(listing);
+        else
+            player.peer().answer(listing, mishap == EMPTY ? amf::Value() : amf::Value::map());
         player.arrive();
         player.followUntil([&] { return player.sees("轻触重试"); });
         const size_t asked = player.peer().calls(listing).size();
