@@ -291,27 +291,29 @@ TEST(Guide, AResumedStepWhoseWorkIsDoneCanBeFinished) {
 }
 
 TEST(Guide, AListThatFailsToComeLeadsToTryTheStepAgain) {
-    // The list under the hint, and the call of the lesson that needs it.
-    // An empty answer or none.
-    for (const auto& [step, failing, lesson, answeredEmpty] :
-         {std::tuple{4, "listPves", "fightPveGateV2", false},
-          {4, "listUserPveGates", "fightPveGateV2", false},
-          {4, "getFriendRecommendation", "fightPveGateV2", false},
-          {6, "listEquips", "equip", false},
-          {7, "listSelectedHerosMapV2", "selectedHerosAwardItem", false},
-          {4, "listPves", "fightPveGateV2", true},
-          {4, "listUserPveGates", "fightPveGateV2", true},
-          {6, "listEquips", "equip", true},
-          {7, "listSelectedHerosMapV2", "selectedHerosAwardItem", true}}) {
-        SCOPED_TRACE(std::string(failing) + (answeredEmpty ? ", answered empty" : ", unanswered"));
+    enum Mishap : uint8_t { FAULT, EMPTY, WITHOUT_LIST };
+    // The list under the hint, the call of the lesson that needs it, and how the list does not come.
+    for (const auto& [step, failing, lesson, mishap] :
+         {std::tuple{4, "listPves", "fightPveGateV2", FAULT},
+          {4, "listUserPveGates", "fightPveGateV2", FAULT},
+          {4, "getFriendRecommendation", "fightPveGateV2", FAULT},
+          {6, "listEquips", "equip", FAULT},
+          {7, "listSelectedHerosMapV2", "selectedHerosAwardItem", FAULT},
+          {4, "listPves", "fightPveGateV2", EMPTY},
+          {4, "listUserPveGates", "fightPveGateV2", EMPTY},
+          {4, "getFriendRecommendation", "fightPveGateV2", EMPTY},
+          {4, "getFriendRecommendation", "fightPveGateV2", WITHOUT_LIST},
+          {6, "listEquips", "equip", EMPTY},
+          {7, "listSelectedHerosMapV2", "selectedHerosAwardItem", EMPTY}}) {
+        SCOPED_TRACE(std::string(failing) + " " + std::to_string(mishap));
         const std::string listing = failing;
         World world;
         world.server.addPlayerAtGuideStep(step);
         Pupil player(world);
-        if (answeredEmpty)
-            player.peer().answer(listing, amf::Value());
-        else
+        if (mishap == FAULT)
             player.peer().fail(listing);
+        else
+            player.peer().answer(listing, mishap == EMPTY ? amf::Value() : amf::Value::map());
         player.arrive();
         player.followUntil([&] { return player.sees("轻触重试"); });
         const size_t asked = player.peer().calls(listing).size();

@@ -34,6 +34,7 @@ GetPartnersCmd::GetPartnersCmd(Callback<RefList<UserDTO>> callBack) : _callBack(
 }
 
 void GetPartnersCmd::result(amf::Value answer) {
+    if (answer["friends"].isNull()) return unreadable();
     GameModel::ins().setAllPartners(answer["friends"].list<UserDTO>());
     _callBack(GameModel::ins().partnerToUseAry());
 }

@@ -15,14 +15,14 @@ private:
     void result(PresentList<UserDTO> friends) override;
 };
 
-/// Gives the partner offer: at once if the pool at hand suffices, else after asking for more players.
+/// Gives the partner offer: at once if the pool at hand suffices, else after asking for more players. An answer that
+/// is empty or cannot be read is a failure, not an empty offer: the panel would have no one to choose.
 class GetPartnersCmd : public QuietCommand<amf::Value> {
 public:
     explicit GetPartnersCmd(Callback<RefList<UserDTO>> callBack = {});
 
 private:
     void result(amf::Value answer) override;
-    void emptyResult() override { result({}); }
 
     Callback<RefList<UserDTO>> _callBack;
 };
