@@ -1,19 +1,30 @@
 #include "module/guide/controller/BaseAction.h"
 
+#include <chrono>
 #include <utility>
 #include <vector>
 
 #include "component/base/BasePanel.h"
 #include "component/base/Navigation.h"
+#include "component/hint/GuideMaskManager.h"
 #include "component/hint/Hints.h"
 #include "foundation/consts/ScreenConst.h"
 #include "foundation/model/GameModel.h"
+#include "foundation/service/Resync.h"
 #include "module/guide/controller/GuideCmds.h"
 #include "module/hero/controller/SaveEmbattleCmds.h"
 #include "module/hero/model/EmbattleHelper.h"
+#include "platform/core/Timers.h"
 #include "platform/display/Stage.h"
 
 namespace kordane {
+
+namespace {
+
+/// How often a step looks whether the server's word has come after a call whose outcome is not known.
+constexpr std::chrono::milliseconds OUTCOME_CHECK{250};
+
+} // namespace
 
 namespace {
 
@@ -88,6 +99,14 @@ void BaseAction::awaitLineUpSaved(const Continuation& next) {
 
 void BaseAction::restartIfFetchFails(const std::vector<std::string_view>& fetches) {
     for (const std::string_view fetch : fetches) onCallFailed(fetch, [this] { offerRetry([this] { restart(); }); });
+}
+
+void BaseAction::awaitOutcome(std::function<bool()> carriedOut, const Continuation& done, const Continuation& notDone) {
+    show({.hole = GuideMaskManager::NO_HOLE});
+    setInterval(marks(), OUTCOME_CHECK, [carriedOut = std::move(carriedOut), done, notDone] {
+        if (Resync::ins().settling()) return;
+        carriedOut() ? done() : notDone();
+    });
 }
 
 void BaseAction::onCallFailed(std::string_view call, const Continuation& failed) {

@@ -61,6 +61,10 @@ protected:
     void restartIfFetchFails(const std::vector<std::string_view>& fetches);
     /// Runs `failed` when the call so named fails, for as long as the current hint is shown.
     void onCallFailed(std::string_view call, const Continuation& failed);
+    /// After a call whose outcome is not known: shows no hole until the client has the server's word again, then goes
+    /// on to `done` when `carriedOut` says the server did the call, and to `notDone` otherwise. Leading the player to
+    /// the same call again could make them pay twice for it.
+    void awaitOutcome(std::function<bool()> carriedOut, const Continuation& done, const Continuation& notDone);
 
     /// Ends the lesson. If the save fails, a tap sends it again.
     void saveStep();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 
 #include "foundation/model/GameModel.h"
 #include "foundation/utils/ArrayUtil.h"
@@ -13,9 +12,6 @@ namespace kordane {
 
 inline const Hint FIRST_CHOOSER_ROW{.hole = Rect{28, 154, 586, 142}, .arrow = {{{526, 230}, ArrowDirection::Right}}};
 inline const Hint CAMPAIGN_BUTTON{.hole = Rect{38, 673, 172, 131}, .arrow = {{{211, 740}, ArrowDirection::Left}}};
-
-/// How often a step looks whether the server's word has come after a call whose outcome is not known.
-inline constexpr std::chrono::milliseconds OUTCOME_CHECK{250};
 
 /// Who stands at that position of the saved line-up, or none.
 inline Ref<UserHero> lineUpHeroAt(int position) {

@@ -1,10 +1,7 @@
 #include "module/guide/controller/steps/Step5Action.h"
 
 #include "component/base/Navigation.h"
-#include "component/hint/GuideMaskManager.h"
-#include "foundation/service/Resync.h"
 #include "module/guide/controller/steps/Lessons.h"
-#include "platform/core/Timers.h"
 
 namespace kordane {
 
@@ -36,15 +33,9 @@ void Step5Action::pointAtUpgrade() {
     show({.hole = Rect{252, 786, 138, 64}, .arrow = {{{250, 818}, Right}}});
     // The panel would offer again the material that the server may have eaten already.
     const size_t heldBefore = heroCount();
-    onCallFailed(UPGRADE_CALL, [this, heldBefore] { awaitUpgradeOutcome(heldBefore); });
-}
-
-void Step5Action::awaitUpgradeOutcome(size_t heldBefore) {
-    show({.hole = GuideMaskManager::NO_HOLE});
-    setInterval(marks(), OUTCOME_CHECK, [this, heldBefore] {
-        if (Resync::ins().settling()) return;
-        if (heroCount() < heldBefore) return conclude();
-        pointAtUpgrade(); // the server has not upgraded, so the player may
+    onCallFailed(UPGRADE_CALL, [this, heldBefore] {
+        awaitOutcome([heldBefore] { return heroCount() < heldBefore; }, [this] { conclude(); },
+                     [this] { pointAtUpgrade(); });
     });
 }
 

@@ -16,7 +16,6 @@ private:
     void enterStep() override;
     void pointAtUpgrade();
     /// After an upgrade that failed, perhaps only on the way back, for the server's word on the heroes.
-    void awaitUpgradeOutcome(size_t heldBefore);
     void conclude();
 };
 

@@ -1,11 +1,8 @@
 #include "module/guide/controller/steps/Step7Action.h"
 
 #include "component/base/Navigation.h"
-#include "component/hint/GuideMaskManager.h"
 #include "foundation/model/GameModel.h"
-#include "foundation/service/Resync.h"
 #include "module/guide/controller/steps/Lessons.h"
-#include "platform/core/Timers.h"
 
 namespace kordane {
 
@@ -36,15 +33,9 @@ void Step7Action::pointAtSlot() {
     restartIfFetchFails({"shopClient.listSelectedHerosMapV2"});
     // Drawing again would charge the player for a draw that the server may have made already.
     const int heldBefore = heroesAndSouls();
-    onCallFailed(DRAW_CALL, [this, heldBefore] { awaitDrawOutcome(heldBefore); });
-}
-
-void Step7Action::awaitDrawOutcome(int heldBefore) {
-    show({.hole = GuideMaskManager::NO_HOLE});
-    setInterval(marks(), OUTCOME_CHECK, [this, heldBefore] {
-        if (Resync::ins().settling()) return;
-        if (heroesAndSouls() > heldBefore) return concludeDraw();
-        pointAtSlot(); // the server has not drawn, so the player may
+    onCallFailed(DRAW_CALL, [this, heldBefore] {
+        awaitOutcome([heldBefore] { return heroesAndSouls() > heldBefore; }, [this] { concludeDraw(); },
+                     [this] { pointAtSlot(); });
     });
 }
 

@@ -14,7 +14,6 @@ private:
     void enterStep() override;
     void pointAtSlot();
     /// After a draw that failed, waits for the server's word on the heroes and souls: the draw may have been made.
-    void awaitDrawOutcome(int heldBefore);
     void concludeDraw();
 };
 
