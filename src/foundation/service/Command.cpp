@@ -17,7 +17,12 @@ public:
     void result(const amf::Value& data) override {
         if (superseded()) return _command.settle(false);
         _command.hideLoading();
-        if (_command.deliver(data)) return _command.settle(true);
+        const bool inDoubt = _command.copyInDoubt();
+        if (_command.deliver(data)) {
+            // What the answer was booked on, or what a fetch still on its way will bring, may be older than the call.
+            if (inDoubt) Resync::ins().ask(_command.touches());
+            return _command.settle(true);
+        }
         if (data.isNull()) return _command.endWithout(&CommandBase::emptyResult);
         _command.unreadable();
     }
@@ -57,6 +62,8 @@ Ref<IResponder> CommandBase::responder() {
 }
 
 void CommandBase::handOverToCall() {
+    _fetchOfResync = Resync::ins().startingFetch();
+    _copyInDoubt = !_fetchOfResync && Resync::ins().settling(touches());
     if (const auto call = _call.lock()) {
         call->hold();
     } else {
@@ -74,6 +81,10 @@ void CommandBase::settle(bool came) {
     if (_outcome) return;
     _outcome = came;
     _settled(came);
+}
+
+bool CommandBase::copyInDoubt() const {
+    return _copyInDoubt || (!_fetchOfResync && Resync::ins().settling(touches()));
 }
 
 void CommandBase::unreadable() {

@@ -67,10 +67,15 @@ private:
     /// Ends a call that brought no result that could be used.
     void endWithout(void (CommandBase::*ending)());
     void watch(Callback<bool> settled);
+    /// True when some of what the call touches was being asked for again when it was sent or is now: the copy that its
+    /// answer is booked on may be older than the server's.
+    bool copyInDoubt() const;
 
     std::weak_ptr<PendingCall> _call;
     std::string _callName;
     bool _showsLoading = false;
+    bool _fetchOfResync = false;
+    bool _copyInDoubt = false;
     std::optional<bool> _outcome;
     Callback<bool> _settled;
 };

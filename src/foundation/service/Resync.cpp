@@ -39,16 +39,26 @@ bool Resync::settling() const {
     return false;
 }
 
+bool Resync::settling(Holdings holdings) const {
+    for (size_t index = 0; index < HOLDING_KINDS; ++index) {
+        const Kind& kind = _kinds.at(index);
+        if (holdings.has(static_cast<Holding>(index)) && (kind.wanted || kind.inFlight)) return true;
+    }
+    return false;
+}
+
 void Resync::start(Holding holding) {
     Kind& kind = _kinds.at(static_cast<size_t>(holding));
     kind.wanted = false;
     kind.inFlight = true;
     // Settles once, whichever way the fetch ends.
     auto once = std::make_shared<bool>(false);
+    const bool wasStarting = std::exchange(_starting, true);
     kind.fetch(owned([this, holding, once](bool came) {
                    if (!std::exchange(*once, true)) settle(holding, came);
                }),
                std::exchange(kind.again, false));
+    _starting = wasStarting;
 }
 
 void Resync::settle(Holding holding, bool came) {

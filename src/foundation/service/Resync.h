@@ -82,6 +82,10 @@ public:
 
     /// True while some holding asked for has not come yet.
     bool settling() const;
+    /// True while one of these has not come yet: the client's copy of it may be older than the server's.
+    bool settling(Holdings holdings) const;
+    /// True while a fetch of its own is being started, so that a command can tell that it is one.
+    bool startingFetch() const { return _starting; }
     /// How many resyncs have been started, for a caller that wants to see that one was.
     int asked() const { return _asked; }
 
@@ -99,6 +103,7 @@ private:
 
     std::array<Kind, HOLDING_KINDS> _kinds;
     int _asked = 0;
+    bool _starting = false;
 };
 
 } // namespace kordane

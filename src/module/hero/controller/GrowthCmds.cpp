@@ -109,21 +109,29 @@ void RebornHeroCmd::result(Ref<UserHero> reborn) {
     if (_targetUHero->position == GameConst::CAPTAIN_POSITION) GlobalVars::ins().leadHeroId = _targetUHero->heroId;
     nameNewStageOnPieces(*_targetUHero);
     GameModel::ins().updateHero(_targetUHero);
+    // Now, so that a record that comes while the clip plays, and has been charged already, is not charged again.
+    charge(ItemConst::ITEM_MONEY_GOLD, _oldRow.rebornMoney);
 
-    // The server has also used up hero cards and props, and its answer does not say which.
+    // The server has also used up hero cards and props, and its answer does not say which. Until the lists have come
+    // the client holds cards and props that are gone, so one that fails is asked for again until it comes.
     _waiting = 3;
     const Callback<> done = owned([this, self = shared_from_this()] {
         if (--_waiting == 0) finish();
     });
-    send<ReloadHerosCmd>(done);
-    send<GetStorageListCmd>(done, owned([done] { done(); }));
+    const auto fetched = [this, done](Holding holding) -> Callback<bool> {
+        return owned([done, holding](bool came) {
+            if (!came) Resync::ins().ask(holding);
+            done();
+        });
+    };
+    sendSettled<ReloadHerosCmd>(fetched(Holding::HEROES), Callback<>{});
+    sendSettled<GetStorageListCmd>(fetched(Holding::STORAGE), Callback<>{}, Callback<const FaultInfo&>{});
     const auto clip = _clip.lock();
     if (!clip) return done();
     clip->whenOver(done);
 }
 
 void RebornHeroCmd::finish() {
-    charge(ItemConst::ITEM_MONEY_GOLD, _oldRow.rebornMoney);
     _callBack();
     InfoTips::ins().showInfo(GUtil::text("rebornsucs", _oldStar, _targetUHero->star, _oldRow.passUseLevel));
 }

@@ -5,8 +5,18 @@
 #include "foundation/event/EventBus.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
+#include "foundation/service/Resync.h"
 
 namespace kordane {
+
+ArenaModel::ArenaModel() {
+    if (const auto& user = GameModel::ins().userBase()) _vipLevel = user->vipLevel;
+    listen(EventBus::ins(), GameEvent::USER_DATA_UPDATED, [this](const UserBase& user) {
+        // A new VIP level gives the day another count of fights, which only the server can tell.
+        const int level = user.vipLevel;
+        if (std::exchange(_vipLevel, level).value_or(level) != level && _state) Resync::ins().ask(Holding::ARENA);
+    });
+}
 
 void ArenaModel::take(ArenaState state) {
     _state = std::move(state);

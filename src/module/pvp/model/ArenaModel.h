@@ -4,16 +4,19 @@
 
 #include "module/pvp/model/ArenaState.h"
 #include "platform/core/Event.h"
+#include "platform/core/Owner.h"
 #include "platform/core/Scope.h"
 
 namespace kordane {
 
 /// The player's standing in the arena as the client holds it: what the server told on entering or on being asked
 /// again, and what the answers since have changed. The commands book it and the arena screen shows it.
-class ArenaModel {
+class ArenaModel : public Owner {
 public:
     /// Sent whenever the standing has changed.
     static constexpr EventType<> CHANGED{"arenaChanged"};
+
+    ArenaModel();
 
     static ArenaModel& ins() { return Scope::get<ArenaModel>(); }
 
@@ -34,6 +37,8 @@ private:
     void changed() const;
 
     std::optional<ArenaState> _state;
+    /// The VIP level of the record last heard: the fights of a day depend on it.
+    std::optional<int> _vipLevel;
 };
 
 } // namespace kordane

@@ -145,7 +145,12 @@ void PvpScreen::collectAward() {
 
 void PvpScreen::offerFight() {
     if (!state()) return;
-    const int price = state()->nextFightPrice();
+    // The count of fights bought, on which the price doubles, may be of the day before: the server starts it afresh at
+    // its midnight, which the client hears of only when it asks. So a fight is priced as the server counts now.
+    send<EnterPvpCmd>(owned([this](const ArenaState& now) { priceFight(now.nextFightPrice()); }));
+}
+
+void PvpScreen::priceFight(int price) {
     const auto buy = [price] {
         if (AccountUtil::ins().checkGameMoney(price)) send<AddFightCountCmd>(price, Callback<>{});
     };

@@ -25,6 +25,7 @@ private:
     void collectAward();
 
     void offerFight();
+    void priceFight(int price);
     void challenge(const Ref<PvpDTO>& target);
 
     static const std::optional<ArenaState>& state() { return ArenaModel::ins().state(); }

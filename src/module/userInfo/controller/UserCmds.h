@@ -24,6 +24,8 @@ private:
         GameModel::ins().setUserBase(user);
         _callBack(user);
     }
+    /// The server books the energy that is due when asked, so an answer that is lost leaves the client short of it.
+    Holdings touches() const override { return Holding::RECORD; }
 
     Callback<Ref<UserBase>> _callBack;
 };

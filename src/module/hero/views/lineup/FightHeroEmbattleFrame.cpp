@@ -36,6 +36,9 @@ FightHeroEmbattleFrame::FightHeroEmbattleFrame() : _frame(addAt<EmbattleFrame>({
     listen(EventBus::ins(), GameEvent::EMBATTLE_HERO_SELECTED, [this](const Ref<UserHero>& hero) { place(hero); });
     listen(*this, REMOVED_FROM_STAGE, [this] {
         hideHelp();
+        // A chooser left open would place its hero in an editor that has already sent its line-up.
+        _targetSlot = nullptr;
+        if (_chooser && _chooser->stage()) _chooser->closeSelf();
         if (GlobalVars::ins().embattleChanged) save(false, true);
     });
 
