@@ -9,7 +9,10 @@ namespace kordane {
 PopUp::PopUp() {
     listen(*this, ADDED_TO_STAGE, [this] {
         place();
-        tween(*this, 0.4s).from(Prop::Alpha, 0.3).from(Prop::Scale, 0.75);
+        // While it swells its controls are not where they will be, and a touch meant for what lies under a guide's
+        // hole could land on one of them.
+        touchable = false;
+        tween(*this, 0.4s).from(Prop::Alpha, 0.3).from(Prop::Scale, 0.75).then(owned([this] { touchable = true; }));
     });
     listen(*this, REMOVED_FROM_STAGE, [this] {
         killTweens(*this);

@@ -85,19 +85,28 @@ void PutOnEquipCmd::result(Ref<UserEquip> worn) {
 StrenEquipCmd::StrenEquipCmd(Ref<UserEquip> targetUEquip, Callback<> callBack)
     : _targetUEquip(std::move(targetUEquip)),
       _cost(std::max(0, _targetUEquip->nextMoney)),
+      _levelBefore(_targetUEquip->level),
       _callBack(std::move(callBack)) {
     showLoading();
     EquipDelegate(*this).strenEquip(_targetUEquip->id);
 }
 
 void StrenEquipCmd::result(Ref<UserEquip> strengthened) {
+    // The price is the one of the level that the client held. When the server strengthened from another level, the
+    // client's record was out of date and so is its price: the server's word on the wallet is asked for instead.
+    const int steps = strengthened->levelUpRate > 0 ? strengthened->levelUpRate : 1;
+    const bool pricedRight = strengthened->level - steps == _levelBefore;
     ObjectUtils::copyObj(strengthened, _targetUEquip);
     GameModel::ins().updateEquip(_targetUEquip);
     if (const auto wearer = GameModel::ins().getFightHeroById(_targetUEquip->userHeroId)) {
         replaceWorn(*wearer, _targetUEquip);
     }
     EventBus::ins().dispatch(GameEvent::EQUIP_STRENTHED, _targetUEquip);
-    GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_MONEY_GOLD, -_cost);
+    if (pricedRight) {
+        GUtil::userInfoUtil().changeUserInfo(ItemConst::ITEM_MONEY_GOLD, -_cost);
+    } else {
+        Resync::ins().ask(Holding::RECORD);
+    }
     _callBack();
 }
 

@@ -46,6 +46,7 @@ private:
 
     Ref<UserEquip> _targetUEquip;
     int _cost;
+    int _levelBefore;
     Callback<> _callBack;
 };
 

@@ -36,7 +36,9 @@ public:
 
 private:
     void result(Ref<UserHero> reborn) override;
-    Holdings touches() const override { return Holding::RECORD | Holding::HEROES | Holding::STORAGE; }
+    Holdings touches() const override {
+        return Holding::RECORD | Holding::HEROES | Holding::STORAGE | Holding::EQUIPMENT;
+    }
     void finish();
 
     Ref<UserHero> _targetUHero;

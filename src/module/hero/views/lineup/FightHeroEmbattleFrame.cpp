@@ -99,7 +99,9 @@ void FightHeroEmbattleFrame::place(const Ref<UserHero>& hero) {
     for (const auto& equip : handedOn) _movedEquipTypes.insert(equip->equipType);
 
     hero->userEquips = std::move(handedOn);
+    // The marks carry the place too: when the line-up is shown anew, each marked hero goes back to its slot.
     hero->isUsed = 1;
+    hero->position = _targetSlot->pos;
     _targetSlot->setTargetHero(hero);
     GlobalVars::ins().embattleChanged = true;
     if (GameModel::ins().guideStep() > 1) save(true, false);
