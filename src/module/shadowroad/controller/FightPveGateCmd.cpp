@@ -41,6 +41,10 @@ void applyToCampaignGate(const Ref<UserPveGate>& gate, int stars, bool won) {
     if (won) gate->isWin = 1;
     if (stars <= 0) return;
 
+    // The gates of the chapter that the client holds, which the rows on the way back show.
+    const auto& kept = GameModel::ins().pveGates;
+    if (const auto gates = kept.find(toInt<int64_t>(gate->pveId)); gates != kept.end())
+        openGateAfter(gates->second, *gate);
     if (firstFight) EventBus::ins().dispatch(GameEvent::PVE_GATE_WIN, gate);
     if (firstFight && isBoss(*gate) && gate->star == 0) announceBeatenBoss();
     gate->star = std::max(gate->star, stars);

@@ -74,6 +74,12 @@ void openGatesBehindBeatenBosses(const RefList<UserPveGate>& gates) {
     }
 }
 
+void openGateAfter(const RefList<UserPveGate>& gates, const UserPveGate& won) {
+    for (size_t i = 1; i < gates.size(); ++i) {
+        if (gates[i - 1]->pveGateId == won.pveGateId) gates[i]->isOpen = 1;
+    }
+}
+
 BoxStatus boxStatusOf(const RefList<UserPveGate>& gates, bool opened) {
     if (opened) return BoxStatus::Opened;
     const bool perfect = std::ranges::all_of(gates, [](const auto& gate) { return gate->star >= GATE_STARS; });

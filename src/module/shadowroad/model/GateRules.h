@@ -41,6 +41,8 @@ int fightPrice(const UserPveGate& gate);
 /// Gates are revealed group by group, as the bosses that close the groups fall.
 ChapterProgress progressOf(const RefList<UserPveGate>& gates);
 void openGatesBehindBeatenBosses(const RefList<UserPveGate>& gates);
+/// A gate won with a star opens the one after it.
+void openGateAfter(const RefList<UserPveGate>& gates, const UserPveGate& won);
 BoxStatus boxStatusOf(const RefList<UserPveGate>& gates, bool opened);
 
 } // namespace kordane
