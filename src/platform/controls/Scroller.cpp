@@ -32,7 +32,7 @@ Scroller::Scroller(const Layout& layout) : _layout(layout), _pane(add()), _thumb
     listen(*this, TOUCH, [this](const Touch& touch) { onTouch(touch); });
     listen(*this, REMOVED_FROM_STAGE, [this] { _grip.reset(); });
     listen(*this, WHEEL, [this](double notches, Event& event) {
-        if (maxScrollPosition() <= 0) return;
+        if (maxScrollPosition() <= 0 || !movable()) return;
         event.stop();
         scrollTo(_position - notches * WHEEL_STEP);
         keepMoving();
@@ -63,6 +63,7 @@ void Scroller::resized() {
 }
 
 void Scroller::onTouch(const Touch& touch) {
+    if (touch.phase == TouchPhase::Began && !movable()) return;
     if (touch.phase == TouchPhase::Began && maxScrollPosition() > 0 && (!_grip || _grip->touchId == touch.id)) {
         _gliding.cancel();
         const bool caught = std::abs(std::exchange(_velocity, 0)) > CATCHING_SPEED;

@@ -29,6 +29,8 @@ protected:
     Node& pane() const { return *_pane; }
 
     void setContentLength(double length);
+    /// False while the view is to stay where it is, whatever a finger or the wheel does.
+    virtual bool movable() const { return true; }
     /// The view has moved or changed its size.
     virtual void scrolled() {}
     void resized() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/base/VContainer.h"
+#include "foundation/model/GameModel.h"
 #include "foundation/vos/dic/Pve.h"
 #include "foundation/vos/model/UserPveGate.h"
 #include "module/shadowroad/views/BossBanner.h"
@@ -28,6 +29,10 @@ public:
         if (_targetPve && _drawnPveId != _targetPve->id) showPveGates(_targetPve);
     }
     const Ref<Pve>& targetPve() const { return _targetPve; }
+
+protected:
+    /// A lesson's hint points at a place on the screen, so the gates stay under it.
+    bool movable() const override { return GameModel::ins().guideStep() == 0; }
 
 private:
     void drawGates(Number pveId, const RefList<UserPveGate>& gates);
