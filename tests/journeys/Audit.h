@@ -19,8 +19,10 @@ namespace kordane {
 /// midnight, and a resync in flight, which must itself end soon.
 class Audit {
 public:
-    /// The longest that the client may take to ask again, in its frame time, for what a call in doubt changed.
-    static constexpr Seconds LONGEST_RESYNC{10};
+    /// The longest that the client may take to ask again, in its frame time, for what a call in doubt changed. A
+    /// resync lasts as long as its fetches keep failing: with one call in five refused, the thirteen fetches in a row
+    /// that this allows are all refused about once in a billion resyncs, while a resync that stopped asking never ends.
+    static constexpr Seconds LONGEST_RESYNC{20};
 
     /// Watches the answers that reach the client; a refusing wire must be in place already.
     Audit(Driver& player, LocalServer& server, int userId);

@@ -144,8 +144,11 @@ HireHeroCmd::HireHeroCmd(Ref<UserSoul> targetSoul, Callback<Ref<UserHero>> callB
 
 void HireHeroCmd::result(Ref<UserHero> hired) {
     const Hero row = rowOf(_targetSoul->heroId);
-    _targetSoul->number = std::max(0, toInt(static_cast<Number>(_targetSoul->number) - row.needSoulCount));
-    if (_targetSoul->number == 0) GameModel::ins().removeUserSoul(_targetSoul);
+    // The list may have come again since the soul was chosen: its record is the one held now.
+    const Ref<UserSoul> held = ArrayUtil::findBy(GameModel::ins().souls(), &UserSoul::heroId, _targetSoul->heroId);
+    const Ref<UserSoul>& soul = held ? held : _targetSoul;
+    soul->number = std::max(0, toInt(static_cast<Number>(soul->number) - row.needSoulCount));
+    if (soul->number == 0) GameModel::ins().removeUserSoul(soul);
     GameModel::ins().addHero(hired);
     charge(ItemConst::ITEM_MONEY_GOLD, row.needGoldMoney);
     _callBack(hired);
