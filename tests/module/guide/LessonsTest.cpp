@@ -11,6 +11,7 @@
 #include "foundation/model/GlobalVars.h"
 #include "foundation/vos/model/UserBase.h"
 #include "module/dailylogin/views/DailyLoginPanel.h"
+#include "module/shadowroad/views/PveGatesContainer.h"
 #include "platform/display/Stage.h"
 #include "support/client/LoseAnswer.h"
 #include "support/client/Pupil.h"
@@ -262,6 +263,25 @@ TEST(Guide, ALostFightLeadsBackToTheGate) {
     player.peer().unscript("fightPveGateV2");
     player.followToStep(5);
     EXPECT_EQ(player.peer().calls("fightPveGateV2").size(), 2u);
+}
+
+TEST(Guide, TheGatesStayUnderTheHintThatPointsAtOne) {
+    World world;
+    world.server.addPlayerAtGuideStep(4);
+    Pupil player(world);
+    player.arrive();
+    player.followUntil([&] { return player.find<PveGatesContainer>() && player.hole() && player.sees("试炼"); });
+    const Rect hole = *player.hole();
+    const auto gates = player.find<PveGatesContainer>();
+
+    // A finger that lands on the hint's button and slides off moves nothing, neither does the wheel.
+    const Point button = hole.centre();
+    player.drag(button, {button.x, button.y - 300});
+    player.wheel(button, -5);
+    player.settle();
+    EXPECT_EQ(gates->scrollPosition(), 0);
+    EXPECT_EQ(player.hole(), hole);
+    player.followToStep(5);
 }
 
 TEST(Guide, AResumedStepWhoseWorkIsDoneCanBeFinished) {
