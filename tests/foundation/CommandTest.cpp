@@ -252,8 +252,8 @@ private:
 class FetchCmd : public QuietCommand<int> {
 public:
     FetchCmd(Lines& heard, std::string operation, Holdings touched = {})
-        : _heard(heard), _operation(operation), _touched(touched) {
-        ProbeDelegate(ClientConst::USER, *this).fetch(operation);
+        : _heard(heard), _operation(std::move(operation)), _touched(touched) {
+        ProbeDelegate(ClientConst::USER, *this).fetch(_operation);
     }
 
 private:
