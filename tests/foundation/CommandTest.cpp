@@ -247,18 +247,22 @@ private:
     Lines& _heard;
 };
 
-/// A fetch of one holding, by its own operation.
+/// A fetch of one holding, by its own operation. Some, like the one of energy that the server books when asked, touch
+/// what they fetch.
 class FetchCmd : public QuietCommand<int> {
 public:
-    FetchCmd(Lines& heard, std::string operation) : _heard(heard), _operation(operation) {
-        ProbeDelegate(ClientConst::USER, *this).fetch(operation);
+    FetchCmd(Lines& heard, std::string operation, Holdings touched = {})
+        : _heard(heard), _operation(std::move(operation)), _touched(touched) {
+        ProbeDelegate(ClientConst::USER, *this).fetch(_operation);
     }
 
 private:
     void result(int /*answer*/) override { _heard.push_back(_operation); }
+    Holdings touches() const override { return _touched; }
 
     Lines& _heard;
     std::string _operation;
+    Holdings _touched;
 };
 
 class Unsure : public Commands {
@@ -346,6 +350,54 @@ TEST_F(Unsure, AHoldingAskedForWhileItsFetchIsOutIsFetchedOnceMoreAfterIt) {
     EXPECT_EQ(peer.calls("heroes").size(), 2U) << "the first fetch may have been answered before the second purchase";
     EXPECT_EQ(peer.calls("record").size(), 2U);
     EXPECT_FALSE(Resync::ins().settling());
+}
+
+TEST_F(Unsure, ACallSentOrAnsweredWhileWhatItTouchesIsAskedForAgainAsksOnceMoreAfterItsAnswer) {
+    // As the energy's: the server books what is due when asked.
+    Resync::ins().teach(Holding::RECORD, [this](Callback<bool> settled) {
+        sendSettled<FetchCmd>(std::move(settled), heard, "record", Holding::RECORD);
+    });
+    peer.answer("probe", 5);
+    const auto askForTheRecord = [this] {
+        peer.hold("record");
+        Resync::ins().ask(Holding::RECORD);
+        run(300ms);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> orders{
+        {"sent while the record is on its way",
+         [&] {
+             askForTheRecord();
+             send<BuyCmd>(heard);
+             run(300ms);
+         }},
+        {"answered while the record is on its way",
+         [&] {
+             peer.hold("probe");
+             send<BuyCmd>(heard);
+             run(300ms);
+             askForTheRecord();
+             peer.release("probe");
+         }},
+    };
+    for (const auto& [order, play] : orders) {
+        SCOPED_TRACE(order);
+        heard.clear();
+        const size_t records = peer.calls("record").size();
+        const size_t heroes = peer.calls("heroes").size();
+        play();
+        ASSERT_THAT(heard, testing::Contains("bought"));
+        peer.release("record");
+        run(5s);
+        EXPECT_EQ(peer.calls("record").size(), records + 2) << "the record is fetched once more after the purchase";
+        EXPECT_EQ(peer.calls("heroes").size(), heroes + 1);
+        EXPECT_FALSE(Resync::ins().settling());
+    }
+
+    // Afterwards nothing is in doubt, and a fetch that touches what it fetches is not a doubt of its own.
+    const size_t calls = peer.calls().size();
+    send<BuyCmd>(heard);
+    run(5s);
+    EXPECT_EQ(peer.calls().size(), calls + 1);
 }
 
 TEST_F(Unsure, AFetchInPartsIsToldWhetherOnlyWhatDidNotComeIsOwed) {

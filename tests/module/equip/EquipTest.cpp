@@ -11,6 +11,7 @@
 #include "foundation/model/GameModel.h"
 #include "foundation/model/ScreenDataHolder.h"
 #include "foundation/service/Command.h"
+#include "foundation/service/Resync.h"
 #include "foundation/utils/ArrayUtil.h"
 #include "foundation/utils/ItemLookup.h"
 #include "foundation/vos/model/UserEquip.h"
@@ -197,6 +198,52 @@ TEST(Equipment, StrengtheningChargesThePriceShownAndTellsOfAVipBonus) {
     player.choose("强化");
     EXPECT_TRUE(player.sees("等级:999 (MAX)") && player.sees("Lv999(MAX)"));
     EXPECT_FALSE(player.sees("暴增") || player.button("强化").isEnabled());
+}
+
+/// The equipment screen at its first piece, with the strengthening popup open.
+struct Strengthener : HeroKeeper {
+    Strengthener() {
+        choosePicture("equipBtnUp");
+        pressRowButton(*rows<EquipListItemRenderer>().at(0));
+    }
+
+    void strengthen() {
+        choose("强化");
+        settle();
+    }
+};
+
+TEST(Equipment, AStrengtheningFromARecordThatWasFetchedAnewChargesTheServersPrice) {
+    Strengthener player;
+    ASSERT_TRUE(player.find<EquipStrenPanel>());
+    loseAnswersTo(player, "strenEquip");
+    player.strengthen();
+    deliverAnswers(player);
+    player.waitUntil([] { return !Resync::ins().settling(); });
+    ASSERT_EQ(player.gold(), player.books().gold) << "the lost strengthening is the server's";
+
+    // The popup holds the record of before, and the list the one that came since.
+    ASSERT_TRUE(player.find<EquipStrenPanel>());
+    const int gold = player.gold();
+    player.strengthen();
+    player.waitUntil([] { return !Resync::ins().settling(); });
+    EXPECT_LT(player.books().gold, gold);
+    EXPECT_EQ(player.gold(), player.books().gold);
+}
+
+TEST(Equipment, AStrengtheningSentWhileThePiecesAreAskedForAgainEndsWithTheServersGold) {
+    Strengthener player;
+    loseAnswersTo(player, "strenEquip");
+    player.peer().fail("listEquips");
+    player.strengthen();
+    deliverAnswers(player);
+    player.settle();
+    ASSERT_TRUE(Resync::ins().settling()) << "the pieces are asked for again";
+
+    player.strengthen();
+    player.peer().unscript("listEquips");
+    player.waitUntil([] { return !Resync::ins().settling(); });
+    EXPECT_EQ(player.gold(), player.books().gold);
 }
 
 TEST(Equipment, ThePageKeepsItsPlaceThroughAStrengthening) {

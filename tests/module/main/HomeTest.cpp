@@ -186,6 +186,38 @@ TEST(Home, ADueEnergyPointIsAskedForOneCallAtATimeUntilItComes) {
     }
 }
 
+TEST(Home, AnEnergyPointWhoseAnswerWasLostIsTheServersThoughTheHomeIsLeftAndIsAskedForOnce) {
+    DemoPlayer player([](localserver::Player& books) {
+        books.energy = 86;
+        books.lastEnergyTime = ManualClock::DEFAULT_START_MS;
+    });
+    const auto asked = [&] { return player.peer().calls("recoverEnergy").size(); };
+    player.peer().hold("recoverEnergy");
+    player.skip(5min);
+    player.wait(1s);
+    ASSERT_EQ(asked(), 1U);
+
+    // Off the home no countdown asks again; the server has booked the point, and its answer is lost.
+    player.choosePicture("pvpBtnUp");
+    ASSERT_FALSE(player.find<EnergyCountdown>());
+    player.peer().lose("recoverEnergy");
+    player.peer().release("recoverEnergy");
+    player.peer().hold("recoverEnergy");
+    player.peer().unscript("recoverEnergy");
+    player.wait(1s);
+    ASSERT_EQ(asked(), 2U) << "the record is asked for";
+
+    // Back home, the countdown leaves the asking to the record that is on its way.
+    player.choosePicture("homeBtn");
+    player.wait(3s);
+    EXPECT_EQ(asked(), 2U);
+    player.peer().release("recoverEnergy");
+    player.settle();
+    EXPECT_EQ(player.books().energy, 87);
+    EXPECT_EQ(GameModel::ins().userBase()->energy, 87);
+    EXPECT_TRUE(player.sees("87/91")) << player.describe();
+}
+
 TEST(Home, EnergySpentLongAfterItWasFullCountsDownFromThen) {
     DemoPlayer player;
     player.skip(30min);

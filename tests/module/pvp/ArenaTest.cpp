@@ -197,6 +197,41 @@ TEST(Arena, TheFightsLeftAndTheRankAreTheServersAfterEveryAnswerRefusalOrLoss) {
               std::tuple(told["pvpTodayCount"].toInt(), told["pvpAddedCount"].toInt(), player.books().crystals));
 }
 
+TEST(Arena, APaymentThatRaisesTheVipLevelBringsTheServersFightsLeft) {
+    ArenaPlayer player;
+    player.enterArena();
+    ASSERT_TRUE(ArenaModel::ins().state());
+    const int before = ArenaModel::ins().state()->fightsLeft;
+
+    player.choosePicture("shopBtn");
+    player.choose("充值");
+    player.choose("购买");
+    player.choose("支付");
+    player.settle();
+    ASSERT_TRUE(player.sees("恭喜VIP升级到")) << player.describe();
+    player.closePopUps();
+    player.waitUntil([] { return !Resync::ins().settling(); });
+
+    const int told = player.server.call(player.userId, "pvpClient.enterPvp").value["pvpTodayCount"].toInt();
+    EXPECT_GT(told, before);
+    EXPECT_EQ(ArenaModel::ins().state()->fightsLeft, told);
+}
+
+TEST(Arena, ABoughtFightIsPricedAfreshAfterTheServersMidnight) {
+    ArenaPlayer player;
+    player.enterArena();
+    for (const int day : {1, 2}) {
+        SCOPED_TRACE(day);
+        player.choose("增加");
+        EXPECT_TRUE(player.sees("你是否要花费10个绿水晶增加1次挑战次数？")) << player.describe();
+        player.choose("确定");
+        player.skip(14h);
+        player.settle();
+    }
+    EXPECT_EQ(player.books().crystals, 5000 - 10 - 10);
+    EXPECT_EQ(GameModel::ins().userBase()->gameMoney, player.books().crystals);
+}
+
 TEST(Arena, RulesAreNumberedInTheirOrder) {
     ArenaPlayer player;
     player.peer().answer("listAwardRule", std::vector<PvpAward>(5, PvpAward{.rank = 9}));

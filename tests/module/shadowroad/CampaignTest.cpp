@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -319,6 +320,23 @@ TEST(Campaign, AGateKeepsItsBestResult) {
     EXPECT_FALSE(FightDataCenter::ins().isFirstFight);
     EXPECT_EQ(player.gate(1003, 5).todayCount, 3);
     EXPECT_EQ(player.gate(1003, 5).star, 2);
+}
+
+TEST(Campaign, AWinOpensTheNextGateInTheRecordsHeldThoughTheRowsShowOlderOnes) {
+    Campaigner player;
+    // The chapter is fetched anew and kept, and the rows go on showing the records of before.
+    send<GetUserPveGatesListCmd>(1003, Callback<Number, const ChapterGates&>{});
+    player.settle();
+    const auto rows = player.all<PveInfoItem>();
+    const auto row = std::ranges::find_if(rows, [](const auto& each) { return each->isSelected(); });
+    ASSERT_NE(row, rows.end());
+    ASSERT_EQ((*row)->gate()->pveGateId, player.gate(1003, 5).pveGateId);
+    ASSERT_NE((*row)->gate().get(), &player.gate(1003, 5));
+    ASSERT_LT(player.gate(1003, 6).isOpen, 1);
+
+    player.fightsEndWith(2);
+    player.fightUnfoldedGate();
+    EXPECT_EQ(player.gate(1003, 6).isOpen, 1);
 }
 
 TEST(Campaign, AFightIsBookedWholeWhenItsRecordComesAndAReplayBooksNothing) {
