@@ -322,20 +322,21 @@ TEST(Campaign, AGateKeepsItsBestResult) {
     EXPECT_EQ(player.gate(1003, 5).star, 2);
 }
 
-TEST(Campaign, AWinOpensTheNextGateInTheRecordsHeldThoughTheRowsShowOlderOnes) {
+TEST(Campaign, AChapterFetchedAnewKeepsTheRecordsThatItsRowsShowSoThatAWinIsBookedInThem) {
     Campaigner player;
-    // The chapter is fetched anew and kept, and the rows go on showing the records of before.
+    // The chapter is fetched anew and kept while the rows go on showing what they showed.
     send<GetUserPveGatesListCmd>(1003, Callback<Number, const ChapterGates&>{});
     player.settle();
     const auto rows = player.all<PveInfoItem>();
     const auto row = std::ranges::find_if(rows, [](const auto& each) { return each->isSelected(); });
     ASSERT_NE(row, rows.end());
     ASSERT_EQ((*row)->gate()->pveGateId, player.gate(1003, 5).pveGateId);
-    ASSERT_NE((*row)->gate().get(), &player.gate(1003, 5));
+    EXPECT_EQ((*row)->gate().get(), &player.gate(1003, 5)) << "the row shows a record that the client no longer holds";
     ASSERT_LT(player.gate(1003, 6).isOpen, 1);
 
     player.fightsEndWith(2);
     player.fightUnfoldedGate();
+    EXPECT_EQ(player.gate(1003, 5).star, 2);
     EXPECT_EQ(player.gate(1003, 6).isOpen, 1);
 }
 

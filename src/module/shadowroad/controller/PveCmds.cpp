@@ -42,8 +42,13 @@ GetUserPveGatesListCmd::GetUserPveGatesListCmd(Number pveId, Callback<Number, co
 }
 
 void GetUserPveGatesListCmd::result(amf::Value answer) {
-    const auto chapter = ChapterGates::of(answer);
-    if (_keep) GameModel::ins().pveGates[toInt<int64_t>(_pveId)] = chapter.userPveGates;
+    auto chapter = ChapterGates::of(answer);
+    if (_keep) {
+        // Into the records held, which rows and fights set up before may still show or count on.
+        RefList<UserPveGate>& held = GameModel::ins().pveGates[toInt<int64_t>(_pveId)];
+        held = mergedGates(held, chapter.userPveGates);
+        chapter.userPveGates = held;
+    }
     _callBack(_pveId, chapter);
 }
 
