@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "component/award/AwardDialog.h"
