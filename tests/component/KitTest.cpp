@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "component/award/AwardDialog.h"
@@ -127,6 +130,33 @@ TEST(Kit, ASecondTipReplacesTheFirstAndGetsItsOwnTime) {
     EXPECT_TRUE(player.sees("第二条提示"));
     player.wait(0.2s);
     EXPECT_FALSE(player.sees("第二条提示"));
+}
+
+TEST(Kit, APopupTakesNoTouchUntilItHasSwelledIn) {
+    DemoPlayer player;
+    Owner opener;
+    int confirmed = 0;
+    const auto filter = make<FilterPanel>();
+    const std::pair<const char*, std::function<void()>> popups[] = {
+        {"a dialog",
+         [&] { Dialog::showDialog(DialogButtons::ConfirmAndCancel, "真的?", {opener.owned([&] { ++confirmed; })}); }},
+        {"a panel",
+         [&] { filter->filter<UserHero>({}, opener.owned([&](const RefList<UserHero>&) { ++confirmed; })); }},
+    };
+    for (const auto& [what, open] : popups) {
+        SCOPED_TRACE(what);
+        confirmed = 0;
+        open();
+        player.wait(0.3s);
+        player.tapText("确定");
+        ASSERT_EQ(confirmed, 0) << "its controls are not yet where they will be";
+
+        player.wait(0.1s);
+        player.tapText("确定");
+        EXPECT_EQ(confirmed, 1);
+        player.settle();
+        EXPECT_FALSE(player.sees("确定"));
+    }
 }
 
 TEST(Kit, AKeptFilterOpensCleanInItsPlaceWithItsBoxesAsTheyWereLeft) {

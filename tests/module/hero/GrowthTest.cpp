@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "module/hero/views/rows/HeroListItemRenderer.h"
 #include "module/hero/views/rows/HeroSelectListItemRenderer.h"
 #include "module/hero/views/rows/SoulListItemRender.h"
+#include "module/userInfo/controller/UserCmds.h"
 #include "platform/amf/Value.h"
 #include "platform/controls/Button.h"
 #include "platform/core/Owner.h"
@@ -31,6 +34,7 @@
 #include "platform/display/Node.h"
 #include "support/client/HeroKeeper.h"
 #include "support/client/Holdings.h"
+#include "support/client/LoseAnswer.h"
 
 namespace kordane {
 
@@ -228,6 +232,70 @@ TEST(Rebirth, WaitsForBothTheClipAndTheAnswer) {
         EXPECT_FALSE(player.find<HeroRebornPanel>());
         EXPECT_EQ(player.gold(), player.books().gold);
     }
+}
+
+/// Opens the ripe hero's rebirth and starts it; the clip plays.
+void startRebirth(HeroKeeper& player) {
+    player.openCampTab("忍 者");
+    player.pressRowButton(player.heroRow(HeroKeeper::RIPE_HERO));
+    player.tapText("重生");
+}
+
+TEST(Rebirth, IsChargedOnceThoughARecordChargedByTheServerComesWhileTheClipPlays) {
+    HeroKeeper player;
+    startRebirth(player);
+    player.wait(0.5s);
+    ASSERT_EQ(player.peer().calls("rebornHero").size(), 1U);
+    ASSERT_TRUE(player.find<GrowthClip>()) << "the answer has come and the clip plays on";
+
+    send<RecoverEnergyCmd>();
+    player.wait(0.5s);
+    ASSERT_TRUE(player.find<GrowthClip>());
+    player.watchClip();
+    EXPECT_TRUE(player.sees("重生成功"));
+    EXPECT_EQ(player.gold(), player.books().gold);
+}
+
+TEST(Rebirth, AListThatDoesNotComeAfterItIsAskedForUntilItComes) {
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedPeer&, const std::string&)> refuse;
+    };
+    const std::array CASES{
+        Case{"a fault", [](ScriptedPeer& peer, const std::string& list) { peer.fault(list, "busy"); }},
+        Case{"a failed request", [](ScriptedPeer& peer, const std::string& list) { peer.fail(list); }},
+        Case{"an empty answer", [](ScriptedPeer& peer, const std::string& list) { peer.answer(list, nullptr); }}};
+    for (const char* list : {"listUserHeros", "listUserPacks"}) {
+        for (const Case& each : CASES) {
+            SCOPED_TRACE(std::string(list) + ", " + each.what);
+            HeroKeeper player;
+            startRebirth(player);
+            each.refuse(player.peer(), list);
+            player.watchClip();
+            EXPECT_TRUE(player.sees("重生成功") && player.sees("选卡")) << player.describe();
+            EXPECT_FALSE(player.find<HeroRebornPanel>());
+
+            player.peer().unscript(list);
+            player.wait(2s);
+            EXPECT_TRUE(holdsAsServer(player)) << "the cards and props used up are gone";
+        }
+    }
+}
+
+TEST(Rebirth, WhoseAnswerIsLostLeavesThePiecesOfTheHeroNamingItsNewKind) {
+    HeroKeeper player;
+    for (int type = 1; type <= 3; ++type) send<GetUserEquipByTypeCmd>(type);
+    player.settle();
+    const auto hero = ArrayUtil::findBy(GameModel::ins().getAllHeros(), &UserHero::heroId, HeroKeeper::RIPE_HERO);
+    ASSERT_FALSE(hero->userEquips.empty());
+
+    loseAnswersTo(player, "rebornHero");
+    startRebirth(player);
+    player.watchClip();
+    deliverAnswers(player);
+    player.wait(3s);
+    ASSERT_NE(player.books().hero(hero->id)->heroId, HeroKeeper::RIPE_HERO) << "the server has reborn it";
+    EXPECT_TRUE(holdsAsServer(player));
 }
 
 TEST(Hire, ShrinksTheStackAndDropsOneThatIsUsedUp) {

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include "component/base/Navigation.h"
+#include "foundation/consts/ScreenConst.h"
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GameEvent.h"
 #include "foundation/event/GuideEvent.h"
@@ -293,6 +295,39 @@ TEST(LineUp, AnUnsavedNewcomerKeepsItsPlaceWhoeverIsFed) {
     player.choose("确定");
     EXPECT_EQ(savedLineUp(player), wanted);
     EXPECT_EQ(GameModel::ins().getFightHeros().size(), wanted.size());
+}
+
+TEST(LineUp, LeavingTheEditorClosesItsChooserAndAHeroChosenLaterChangesNothing) {
+    HeroKeeper player;
+    player.openEditor();
+    const auto held = savedLineUp(player);
+    player.tapAndSettle(player.slot(2));
+    ASSERT_TRUE(player.find<ChooseEmbattleHeroPanel>());
+    changeScreen(ScreenConst::SCREEN_HOME);
+    player.wait(1s); // the screens slide, and then the chooser shrinks away
+    EXPECT_FALSE(player.find<ChooseEmbattleHeroPanel>());
+
+    // What the chooser tells when a row of it is tapped, as a chooser still open could.
+    EventBus::ins().dispatch(GameEvent::EMBATTLE_HERO_SELECTED, GameModel::ins().getRestHeros().front());
+    player.settle();
+    EXPECT_EQ(markedLineUp(), held);
+    EXPECT_FALSE(GlobalVars::ins().embattleChanged);
+    EXPECT_EQ(savedLineUp(player), held);
+}
+
+TEST(LineUp, APlacedHeroKeepsItsSlotWhenTheHeroesComeAgainBeforeTheSave) {
+    HeroKeeper player;
+    player.openEditor();
+    player.tapAndSettle(player.slot(3));
+    player.tapAndSettle({320, 220});
+    const auto wanted = shownLineUp(player);
+    ASSERT_NE(wanted, savedLineUp(player));
+
+    Resync::ins().ask(Holding::HEROES);
+    player.settle();
+    EXPECT_EQ(shownLineUp(player), wanted);
+    player.choose("确定");
+    EXPECT_EQ(savedLineUp(player), wanted);
 }
 
 TEST(LineUp, ARearrangementForOneFightLeavesTheLineUpToTheServer) {
