@@ -193,6 +193,28 @@ TEST(EliteTrials, ALostFightKeepsTheStarsAndUsesUpTheDay) {
     EXPECT_TRUE(player.sees("确定重置该精英副本吗？"));
 }
 
+TEST(EliteTrials, AResetIsPricedAsTheServerCountsAfterItsMidnight) {
+    Trialist player("精英试炼");
+    const int crystals = player.books().crystals;
+    std::vector<int> prices;
+    for (const int day : {1, 2}) {
+        SCOPED_TRACE(day);
+        player.choose("提灯引路");
+        startFight(player);
+        finishFight(player);
+        player.choose("提灯引路");
+        ASSERT_TRUE(player.sees("确定重置该精英副本吗？")) << player.describe();
+        player.choose("确定");
+        prices.push_back(crystals - player.books().crystals - (prices.empty() ? 0 : prices.front()));
+        EXPECT_EQ(player.user().gameMoney, player.books().crystals);
+        // A second reset the same day costs more; the next day it costs what the first did.
+        player.skip(14h);
+        player.settle();
+    }
+    EXPECT_EQ(prices[0], prices[1]);
+    EXPECT_GT(prices[0], 0);
+}
+
 TEST(Trials, AFightThatDidNotHappenTakesNothing) {
     Trialist player("精英试炼");
     player.peer().fault("fightPveGateV2", "E:今日的挑战次数已用完");

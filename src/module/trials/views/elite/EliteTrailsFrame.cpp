@@ -1,5 +1,7 @@
 #include "module/trials/views/elite/EliteTrailsFrame.h"
 
+#include <algorithm>
+
 #include "component/assets/AssetUtil.h"
 #include "component/assets/SoundManager.h"
 #include "component/assets/TextfieldFactory.h"
@@ -166,7 +168,20 @@ void EliteTrailsFrame::applySweep(Number pveId, const amf::Value& answer) {
 
 void EliteTrailsFrame::confirmReset() {
     if (!_resetMoney) return;
-    const int price = *_resetMoney;
+    // The day's resets, on which the price doubles, and its fights start afresh at the server's midnight, which the
+    // client hears of only when it asks. So a reset is priced as the server counts now.
+    const Ref<Pve> chapter = _chapters[_index];
+    const auto priced = [this, chapter](Number pveId, const ChapterGates& answer) {
+        if (!_resetMoney || chapter != _chapters[_index] || pveId != chapter->id) return;
+        takeGates(answer);
+        // What the server resets: after its midnight there may be nothing left to.
+        if (std::ranges::any_of(_gates, [](const auto& gate) { return gate->todayCount > 0; }))
+            priceReset(answer.resetMoney);
+    };
+    send<GetUserPveGatesListCmd>(chapter->id, owned(priced), false);
+}
+
+void EliteTrailsFrame::priceReset(int price) {
     const Ref<Pve> chapter = _chapters[_index];
     const auto done = [this, chapter](const ChapterGates& answer) {
         if (chapter == _chapters[_index]) takeGates(answer);

@@ -38,6 +38,7 @@ private:
     void confirmSweep();
     void applySweep(Number pveId, const amf::Value& answer);
     void confirmReset();
+    void priceReset(int price);
 
     Ref<TextField> _titleT;
     Ref<TextField> _dropsT;
