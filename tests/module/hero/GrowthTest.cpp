@@ -15,6 +15,7 @@
 #include "foundation/model/GameModel.h"
 #include "foundation/model/ListHelper.h"
 #include "foundation/service/Command.h"
+#include "foundation/service/Resync.h"
 #include "foundation/utils/ArrayUtil.h"
 #include "foundation/vos/model/UserHero.h"
 #include "module/equip/controller/EquipCmds.h"
@@ -320,6 +321,19 @@ TEST(Hire, ShrinksTheStackAndDropsOneThatIsUsedUp) {
     GameModel::ins().userBase()->goldMoney = 0;
     player.pressRowButton(*player.rows<SoulListItemRender>()[0]);
     EXPECT_FALSE(player.button("招募").isEnabled());
+}
+
+TEST(Hire, TakesTheSoulsOffTheRecordsHeldThoughTheListCameAgainMeanwhile) {
+    HeroKeeper player;
+    player.openCampTab("忍者魂魄");
+    player.pressRowPicture(*player.rows<SoulListItemRender>()[0]);
+    // The panel keeps the soul it was opened on; the list comes again with records of its own.
+    Resync::ins().ask(Holding::SOULS);
+    player.settle();
+    player.choose("招募");
+    ASSERT_TRUE(player.sees("招募成功"));
+    player.closePopUps();
+    EXPECT_TRUE(holdsAsServer(player));
 }
 
 TEST(Copy, ShowsWhatWasWonAndChargesAlsoForAFailure) {
