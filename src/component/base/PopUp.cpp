@@ -12,7 +12,9 @@ PopUp::PopUp() {
         // While it swells its controls are not where they will be, and a touch meant for what lies under a guide's
         // hole could land on one of them.
         touchable = false;
-        tween(*this, 0.4s).from(Prop::Alpha, 0.3).from(Prop::Scale, 0.75).then(owned([this] { touchable = true; }));
+        tween(*this, 0.4s).from(Prop::Alpha, 0.3).from(Prop::Scale, 0.75).then(owned([this] {
+            touchable = !_closing;
+        }));
     });
     listen(*this, REMOVED_FROM_STAGE, [this] {
         killTweens(*this);
