@@ -168,6 +168,15 @@ TEST(Gallery, LongTaskTitles) {
     snap(player, "long-task-titles");
 }
 
+/// Claims a gift code in the info room, so that its awards are shown.
+void claimGiftCode(DemoPlayer& player) {
+    player.choosePicture("infoRoomBtnUp");
+    player.choose("兑换礼包");
+    player.tap(*player.find<TextInput>());
+    player.type("KORDANE");
+    player.choose("领取");
+}
+
 TEST(Gallery, AwardRowOfSix) {
     DemoPlayer player;
     player.peer().alter("acquireUserActivity", [](amf::Value& answer) {
@@ -180,11 +189,7 @@ TEST(Gallery, AwardRowOfSix) {
         }
         answer.set("awardItems", awards);
     });
-    player.choosePicture("infoRoomBtnUp");
-    player.choose("兑换礼包");
-    player.tap(*player.find<TextInput>());
-    player.type("KORDANE");
-    player.choose("领取");
+    claimGiftCode(player);
     snap(player, "award-row-of-six");
     player.wheel({320, 480}, -3);
     player.settle();
@@ -203,11 +208,7 @@ TEST(Gallery, LongAwardNames) {
         }
         answer.set("awardItems", awards);
     });
-    player.choosePicture("infoRoomBtnUp");
-    player.choose("兑换礼包");
-    player.tap(*player.find<TextInput>());
-    player.type("KORDANE");
-    player.choose("领取");
+    claimGiftCode(player);
     snap(player, "award-long-names");
 }
 
