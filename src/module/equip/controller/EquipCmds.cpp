@@ -56,7 +56,8 @@ GetUserEquipByTypeCmd::GetUserEquipByTypeCmd(int equipType, Callback<> callBack)
 }
 
 void GetUserEquipByTypeCmd::result(PresentList<UserEquip> equips) {
-    GameModel::ins().setEquips(_equipType, std::move(equips.records));
+    // Each type is a part of its own.
+    if (replacing(Holding::EQUIPMENT, _equipType)) GameModel::ins().setEquips(_equipType, std::move(equips.records));
     _callBack();
 }
 
