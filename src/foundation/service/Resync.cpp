@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/manager/TimerManager.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 
 namespace kordane {
@@ -53,12 +54,13 @@ void Resync::askNow(Holdings holdings) {
 }
 
 void Resync::heard() {
-    ++_heard;
+    const int64_t soon = Clock::ins().uptimeMs() + RETRY_PAUSE.count();
     for (size_t index = 0; index < HOLDING_KINDS; ++index) {
         Kind& kind = _kinds.at(index);
-        if (!std::exchange(kind.silent, false)) continue;
+        // A fetch that is out may be what was answered, and its own refusal says nothing of the server being back.
+        if (kind.inFlight) continue;
         kind.pause = RETRY_PAUSE;
-        if (kind.retry.active()) retryAfter(static_cast<Holding>(index), RETRY_PAUSE);
+        if (kind.retry.active() && kind.retryDueMs > soon) retryAfter(static_cast<Holding>(index), RETRY_PAUSE);
     }
 }
 
@@ -111,7 +113,6 @@ void Resync::start(Holding holding) {
     started.wanted = false;
     started.inFlight = true;
     started.look.cancel();
-    started.heardAtStart = _heard;
     // Settles once, whichever way the fetch ends.
     auto once = std::make_shared<bool>(false);
     started.fetch(owned([this, holding, once](bool came) {
@@ -125,7 +126,6 @@ void Resync::settle(Holding holding, bool came) {
     settled.inFlight = false;
     if (came) {
         settled.pause = RETRY_PAUSE;
-        settled.silent = false;
         if (settled.wanted) {
             start(holding);
         } else if (settled.watchLeft > std::chrono::milliseconds::zero()) {
@@ -136,13 +136,13 @@ void Resync::settle(Holding holding, bool came) {
     // Only what did not come, unless something has asked anew meanwhile.
     settled.again = !settled.wanted;
     settled.wanted = true;
-    settled.silent = _heard == settled.heardAtStart;
     retryAfter(holding, settled.pause);
     settled.pause = std::min(settled.pause * 2, LONGEST_PAUSE);
 }
 
 void Resync::retryAfter(Holding holding, std::chrono::milliseconds pause) {
     kind(holding).retry.cancel();
+    kind(holding).retryDueMs = Clock::ins().uptimeMs() + pause.count();
     kind(holding).retry = TimerManager::regTimeEventHandler(*this, pause, [this, holding] {
         if (!kind(holding).inFlight) start(holding);
     });

@@ -97,8 +97,8 @@ public:
     void doubt(Holdings holdings);
     /// For a player who does not want to wait: asks at once for those of these that wait for their next try.
     void askNow(Holdings holdings);
-    /// The server has answered a call: it is there, so the pauses of what did not come while it was silent start
-    /// afresh.
+    /// The server has answered a call: it is there, so the pauses of what did not come, and is not on its way now,
+    /// start afresh.
     void heard();
 
     /// True while some holding asked for has not come yet.
@@ -132,11 +132,10 @@ private:
         bool wanted = false;   ///< to be fetched (again) when what is out has come
         bool inFlight = false; ///< a fetch is out
         bool again = false;    ///< the last fetch did not all come, and nothing has asked anew since
-        bool silent = false;   ///< the last fetch did not come while the server answered nothing
         Handle retry;
+        int64_t retryDueMs = 0;                        ///< in uptime
         std::chrono::milliseconds pause = RETRY_PAUSE; ///< before the next try after one that did not come
-        int heardAtStart = 0;
-        std::chrono::milliseconds watchLeft{0}; ///< of looking again after a call in doubt
+        std::chrono::milliseconds watchLeft{0};        ///< of looking again after a call in doubt
         std::chrono::milliseconds lookPause = FIRST_LOOK;
         Handle look;
         Stamp newestBooked = 0;              ///< the stamp of the latest call whose deed was booked into it
@@ -167,7 +166,6 @@ private:
 
     std::array<Kind, HOLDING_KINDS> _kinds;
     int _asked = 0;
-    int _heard = 0;
     Stamp _stamps = 0;
 };
 
