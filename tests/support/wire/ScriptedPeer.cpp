@@ -59,6 +59,17 @@ void ScriptedPeer::lose(const std::string& operation) {
     };
 }
 
+void ScriptedPeer::defer(const std::string& operation) {
+    _scripts[operation] = [this](const Waiting& waiting) -> Response {
+        _deferred.emplace_back(waiting.call.url, waiting.body);
+        return std::nullopt;
+    };
+}
+
+void ScriptedPeer::carryOut() {
+    for (const auto& [url, body] : std::exchange(_deferred, {})) _relay(url, body);
+}
+
 void ScriptedPeer::release(const std::string& operation) {
     _held.erase(operation);
     deliverWhere([&](const Call& call) { return isCallOf(call, operation); });

@@ -43,6 +43,12 @@ public:
     void alter(const std::string& operation, std::function<void(amf::Value&)> change);
     /// The relay answers, and the answer is lost on its way: the server has acted on a call that the client sees fail.
     void lose(const std::string& operation);
+    /// The call fails at once for the client, and the relay carries it out only at `carryOut`: a server that was held
+    /// up does the call after it has answered calls that were sent after it.
+    void defer(const std::string& operation);
+    /// Carries out the deferred calls, oldest first; their answers reach nobody.
+    void carryOut();
+    size_t deferredCount() const { return _deferred.size(); }
     /// Leaves the operation to the relay again.
     void unscript(const std::string& operation) { _scripts.erase(operation); }
 
@@ -81,6 +87,7 @@ private:
     Relay _relay;
     std::set<std::string> _held;
     std::vector<Waiting> _waiting;
+    std::vector<std::pair<std::string, std::string>> _deferred; ///< url and body
     std::vector<Call> _calls;
     std::vector<std::string> _gets;
 };
