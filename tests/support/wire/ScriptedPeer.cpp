@@ -72,6 +72,7 @@ void ScriptedPeer::carryOut() {
 
 void ScriptedPeer::release(const std::string& operation) {
     _held.erase(operation);
+    _doneAtOnce.erase(operation);
     deliverWhere([&](const Call& call) { return isCallOf(call, operation); });
 }
 
@@ -113,7 +114,7 @@ void ScriptedPeer::post(std::string url, std::string contentType, std::string bo
                       request.target.substr(point + 1),
                       values.front(),
                       {values.begin() + 1, values.end()}});
-    _waiting.push_back({_calls.back(), request, std::move(body), std::move(completion)});
+    _waiting.push_back({_calls.back(), request, std::move(body), std::move(completion), std::nullopt});
 }
 
 void ScriptedPeer::get(std::string url) {
@@ -122,13 +123,17 @@ void ScriptedPeer::get(std::string url) {
 }
 
 void ScriptedPeer::pump() {
+    for (Waiting& each : _waiting) {
+        const bool atOnce = _doneAtOnce.contains(each.call.operation) || _doneAtOnce.contains(fullName(each.call));
+        if (atOnce && !each.reply) each.reply = reply(each);
+    }
     deliverWhere([&](const Call& call) { return !_held.contains(call.operation) && !_held.contains(fullName(call)); });
 }
 
 void ScriptedPeer::deliverWhere(const std::function<bool(const Call&)>& chosen) {
     std::vector<Waiting> due;
     for (Waiting& each : std::exchange(_waiting, {})) (chosen(each.call) ? due : _waiting).push_back(std::move(each));
-    for (const Waiting& each : due) each.completion(reply(each));
+    for (const Waiting& each : due) each.completion(each.reply ? *each.reply : reply(each));
 }
 
 HttpTransport::Response ScriptedPeer::reply(const Waiting& waiting) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,8 +53,13 @@ public:
     /// Leaves the operation to the relay again.
     void unscript(const std::string& operation) { _scripts.erase(operation); }
 
-    /// Keeps the operation's replies back until `release`.
+    /// Keeps the operation's replies back until `release`; the relay does the call only then.
     void hold(const std::string& operation) { _held.insert(operation); }
+    /// The relay does the call at once, but its reply is kept back until `release`: answers come out of order.
+    void delay(const std::string& operation) {
+        _held.insert(operation);
+        _doneAtOnce.insert(operation);
+    }
     /// Delivers the operation's waiting replies at once, oldest first, and holds no further ones.
     void release(const std::string& operation);
     /// Delivers only one of them, counted from the oldest that waits.
@@ -77,6 +83,7 @@ private:
         amf::Message request;
         std::string body;
         Completion completion;
+        std::optional<Response> reply; ///< made already, for a call done at once
     };
     using Script = std::function<Response(const Waiting&)>;
 
@@ -86,6 +93,7 @@ private:
     std::map<std::string, Script> _scripts;
     Relay _relay;
     std::set<std::string> _held;
+    std::set<std::string> _doneAtOnce;
     std::vector<Waiting> _waiting;
     std::vector<std::pair<std::string, std::string>> _deferred; ///< url and body
     std::vector<Call> _calls;
