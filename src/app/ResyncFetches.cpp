@@ -71,13 +71,13 @@ private:
 
 void teachResyncFetches() {
     Resync& resync = Resync::ins();
-    resync.teach(Holding::RECORD, [](Callback<bool> settled) { sendSettled<RecoverEnergyCmd>(std::move(settled)); });
+    resync.teach(Holding::RECORD, [](Callback<bool> settled) { sendFetch<RecoverEnergyCmd>(std::move(settled)); });
     resync.teach(Holding::HEROES, [](Callback<bool> settled) {
-        sendSettled<ReloadHerosCmd>(std::move(settled), Callback<>{}, ReloadHerosCmd::QUIETLY);
+        sendFetch<ReloadHerosCmd>(std::move(settled), Callback<>{}, ReloadHerosCmd::QUIETLY);
     });
-    resync.teach(Holding::SOULS, [](Callback<bool> settled) { sendSettled<GetUserSoulCmd>(std::move(settled)); });
+    resync.teach(Holding::SOULS, [](Callback<bool> settled) { sendFetch<GetUserSoulCmd>(std::move(settled)); });
     resync.teach(Holding::STORAGE, [](Callback<bool> settled) {
-        sendSettled<GetStorageListCmd>(std::move(settled), Callback<>{}, Callback<const FaultInfo&>{});
+        sendFetch<GetStorageListCmd>(std::move(settled), Callback<>{}, Callback<const FaultInfo&>{});
     });
     resync.teachInParts(
         Holding::EQUIPMENT, [&resync, parts = std::make_shared<Parts>()](Callback<bool> settled, bool again) {
@@ -86,57 +86,53 @@ void teachResyncFetches() {
             for (int type = EquipTypeConst::EQUIP_TYPE_ATTACK; type <= EquipTypeConst::EQUIP_TYPE_LIFE; ++type) {
                 if (!GameModel::ins().equips(type)) continue;
                 loaded.emplace_back(std::to_string(type), [type](Callback<bool> came) {
-                    sendSettled<GetUserEquipByTypeCmd>(std::move(came), type);
+                    sendFetch<GetUserEquipByTypeCmd>(std::move(came), type);
                 });
             }
             parts->fetch(resync, std::move(loaded), again, std::move(settled));
         });
-    resync.teachInParts(Holding::SHOPS,
-                        [&resync, parts = std::make_shared<Parts>()](Callback<bool> settled, bool again) {
-                            // Only the shops that the client holds: the others are fetched when they are first shown.
-                            const GameModel& model = GameModel::ins();
-                            std::vector<Parts::Part> held;
-                            if (!model.shopHeroList.empty()) {
-                                held.emplace_back("heroes", [](Callback<bool> came) {
-                                    sendSettled<GetHeroShopList>(std::move(came), Callback<RefList<UserPveGate>>{},
-                                                                 GetHeroShopList::QUIETLY);
-                                });
-                            }
-                            if (!model.mistGoods.empty()) {
-                                held.emplace_back("mist", [](Callback<bool> came) {
-                                    sendSettled<GetMistShopDataCmd>(std::move(came), GetMistShopDataCmd::QUIETLY);
-                                });
-                            }
-                            parts->fetch(resync, std::move(held), again, std::move(settled));
-                        });
+    resync.teachInParts(Holding::SHOPS, [&resync, parts = std::make_shared<Parts>()](Callback<bool> settled,
+                                                                                     bool again) {
+        // Only the shops that the client holds: the others are fetched when they are first shown.
+        const GameModel& model = GameModel::ins();
+        std::vector<Parts::Part> held;
+        if (!model.shopHeroList.empty()) {
+            held.emplace_back("heroes", [](Callback<bool> came) {
+                sendFetch<GetHeroShopList>(std::move(came), Callback<RefList<UserPveGate>>{}, GetHeroShopList::QUIETLY);
+            });
+        }
+        if (!model.mistGoods.empty()) {
+            held.emplace_back("mist", [](Callback<bool> came) {
+                sendFetch<GetMistShopDataCmd>(std::move(came), GetMistShopDataCmd::QUIETLY);
+            });
+        }
+        parts->fetch(resync, std::move(held), again, std::move(settled));
+    });
     resync.teach(Holding::VIP, [](Callback<bool> settled) {
-        sendSettled<GetVipInfoCmd>(std::move(settled), Callback<amf::Value>{}, GetVipInfoCmd::QUIETLY);
+        sendFetch<GetVipInfoCmd>(std::move(settled), Callback<amf::Value>{}, GetVipInfoCmd::QUIETLY);
     });
     resync.teach(Holding::TASKS, [](Callback<bool> settled) {
-        sendSettled<GetSysAwardsListCmd>(std::move(settled), Callback<>{}, GetSysAwardsListCmd::QUIETLY);
+        sendFetch<GetSysAwardsListCmd>(std::move(settled), Callback<>{}, GetSysAwardsListCmd::QUIETLY);
     });
-    resync.teachInParts(Holding::GATES,
-                        [&resync, parts = std::make_shared<Parts>()](Callback<bool> settled, bool again) {
-                            // The campaign's chapters with their opened boxes, the gates of each chapter that the
-                            // client keeps, and those of the elite chapter that the trials show.
-                            std::vector<Parts::Part> held{{"chapters", [](Callback<bool> came) {
-                                                               sendSettled<GetPvesListCmd>(
-                                                                   std::move(came), PveTypeConst::PVE_SHADOWROAD,
-                                                                   Callback<RefList<Pve>>{}, GetPvesListCmd::QUIETLY);
-                                                           }}};
-                            std::vector<Number> chapters;
-                            for (const auto& [pveId, gates] : GameModel::ins().pveGates)
-                                chapters.push_back(static_cast<Number>(pveId));
-                            if (const Number elite = ShownEliteChapter::ins().pveId; isSet(elite))
-                                chapters.push_back(elite);
-                            for (const Number pveId : chapters) {
-                                held.emplace_back(numberText(pveId), [pveId](Callback<bool> came) {
-                                    sendSettled<RefreshChapterGatesCmd>(std::move(came), pveId);
-                                });
-                            }
-                            parts->fetch(resync, std::move(held), again, std::move(settled));
-                        });
-    resync.teach(Holding::ARENA, [](Callback<bool> settled) { sendSettled<RefreshArenaCmd>(std::move(settled)); });
+    resync.teachInParts(Holding::GATES, [&resync, parts = std::make_shared<Parts>()](Callback<bool> settled,
+                                                                                     bool again) {
+        // The campaign's chapters with their opened boxes, the gates of each chapter that the
+        // client keeps, and those of the elite chapter that the trials show.
+        std::vector<Parts::Part> held{{"chapters", [](Callback<bool> came) {
+                                           sendFetch<GetPvesListCmd>(std::move(came), PveTypeConst::PVE_SHADOWROAD,
+                                                                     Callback<RefList<Pve>>{}, GetPvesListCmd::QUIETLY);
+                                       }}};
+        std::vector<Number> chapters;
+        for (const auto& [pveId, gates] : GameModel::ins().pveGates) chapters.push_back(static_cast<Number>(pveId));
+        if (const Number elite = ShownEliteChapter::ins().pveId; isSet(elite)) chapters.push_back(elite);
+        for (const Number pveId : chapters) {
+            held.emplace_back(numberText(pveId), [pveId](Callback<bool> came) {
+                sendFetch<RefreshChapterGatesCmd>(std::move(came), pveId);
+            });
+        }
+        parts->fetch(resync, std::move(held), again, std::move(settled));
+    });
+    resync.teach(Holding::ARENA, [](Callback<bool> settled) { sendFetch<RefreshArenaCmd>(std::move(settled)); });
 }
 
 } // namespace kordane

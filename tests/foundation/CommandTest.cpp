@@ -247,21 +247,25 @@ private:
     Lines& _heard;
 };
 
-/// A fetch of one holding, by its own operation. Some, like the one of energy that the server books when asked, touch
-/// what they fetch.
+/// A fetch of one holding, by its own operation, whose answer replaces the holding whole; an answer older than what
+/// has been booked is heard as such. Some, like the one of energy that the server books when asked, touch what they
+/// fetch.
 class FetchCmd : public QuietCommand<int> {
 public:
-    FetchCmd(Lines& heard, std::string operation, Holdings touched = {})
-        : _heard(heard), _operation(std::move(operation)), _touched(touched) {
+    FetchCmd(Lines& heard, std::string operation, Holding fetched, Holdings touched = {})
+        : _heard(heard), _operation(std::move(operation)), _fetched(fetched), _touched(touched) {
         ProbeDelegate(ClientConst::USER, *this).fetch(_operation);
     }
 
 private:
-    void result(int /*answer*/) override { _heard.push_back(_operation); }
+    void result(int /*answer*/) override {
+        _heard.push_back(replacing(_fetched) ? _operation : _operation + " (older)");
+    }
     Holdings touches() const override { return _touched; }
 
     Lines& _heard;
     std::string _operation;
+    Holding _fetched;
     Holdings _touched;
 };
 
@@ -270,9 +274,10 @@ protected:
     Unsure() {
         TimerManager::startGlobalTimer(0, 500ms);
         for (const auto& [holding, operation] : {std::pair{Holding::RECORD, "record"}, {Holding::HEROES, "heroes"}}) {
-            Resync::ins().teach(holding, [this, operation = std::string(operation)](Callback<bool> settled) {
-                sendSettled<FetchCmd>(std::move(settled), heard, operation);
-            });
+            Resync::ins().teach(holding,
+                                [this, fetched = holding, operation = std::string(operation)](Callback<bool> settled) {
+                                    sendFetch<FetchCmd>(std::move(settled), heard, operation, fetched);
+                                });
             peer.answer(operation, 1);
         }
     }
@@ -306,9 +311,9 @@ TEST_F(Unsure, ACallWhoseAnswerIsLostOrUnreadableAsksAgainForWhatItTouchedAndIsN
         run(300ms);
         EXPECT_THAT(heard, testing::UnorderedElementsAre("record", "heroes"));
         EXPECT_FALSE(Resync::ins().settling());
-        run(5s);
-        EXPECT_EQ(peer.calls("probe").size(), purchasesBefore + 1) << "the purchase went again";
         EXPECT_EQ(peer.calls().size(), callsBefore + 3);
+        run(Resync::WATCH + 5s);
+        EXPECT_EQ(peer.calls("probe").size(), purchasesBefore + 1) << "the purchase went again";
     }
 }
 
@@ -355,7 +360,7 @@ TEST_F(Unsure, AHoldingAskedForWhileItsFetchIsOutIsFetchedOnceMoreAfterIt) {
 TEST_F(Unsure, ACallSentOrAnsweredWhileWhatItTouchesIsAskedForAgainAsksOnceMoreAfterItsAnswer) {
     // As the energy's: the server books what is due when asked.
     Resync::ins().teach(Holding::RECORD, [this](Callback<bool> settled) {
-        sendSettled<FetchCmd>(std::move(settled), heard, "record", Holding::RECORD);
+        sendFetch<FetchCmd>(std::move(settled), heard, "record", Holding::RECORD, Holding::RECORD);
     });
     peer.answer("probe", 5);
     const auto askForTheRecord = [this] {
@@ -400,6 +405,83 @@ TEST_F(Unsure, ACallSentOrAnsweredWhileWhatItTouchesIsAskedForAgainAsksOnceMoreA
     EXPECT_EQ(peer.calls().size(), calls + 1);
 }
 
+TEST_F(Unsure, AfterACallInDoubtTheClientLooksAgainForAWhileSoThatADeedDoneLaterIsHeardSoon) {
+    peer.fail("probe");
+    send<BuyCmd>(heard);
+    std::vector<std::chrono::milliseconds> fetches;
+    std::chrono::milliseconds now{0};
+    for (; now < Resync::WATCH + 60s; now += 100ms) {
+        const size_t before = peer.calls("record").size();
+        run(100ms);
+        if (peer.calls("record").size() > before) fetches.push_back(now);
+    }
+    ASSERT_GE(fetches.size(), 4U);
+    EXPECT_LT(fetches.front(), 200ms);
+    for (size_t index = 1; index < fetches.size(); ++index)
+        EXPECT_LE(fetches[index] - fetches[index - 1], Resync::LONGEST_LOOK + 200ms) << "a deed went unheard for long";
+    EXPECT_GE(fetches.back(), Resync::WATCH - Resync::LONGEST_LOOK);
+    EXPECT_LE(fetches.back(), Resync::WATCH + 1s) << "the looks do not end";
+    EXPECT_EQ(peer.calls("probe").size(), 1U);
+    EXPECT_FALSE(Resync::ins().settling()) << "a look is not a wait";
+}
+
+TEST_F(Unsure, AnAnswerOlderThanWhatHasBeenBookedIsNotBookedAndIsAskedForAgain) {
+    // A fetch answered after a purchase that was sent later.
+    peer.hold("record");
+    Resync::ins().ask(Holding::RECORD);
+    run(300ms);
+    peer.answer("probe", 5);
+    send<BuyCmd>(heard);
+    run(300ms);
+    peer.release("record");
+    run(300ms);
+    // The purchase, sent while the record was on its way, asks for all it touches once more after its answer.
+    EXPECT_THAT(heard, ElementsAre("bought", "heroes", "record (older)", "record"));
+
+    // Two fetches of the same, the later answered first.
+    heard.clear();
+    peer.hold("heroes");
+    sendSettled<FetchCmd>({}, heard, "heroes", Holding::HEROES);
+    sendSettled<FetchCmd>({}, heard, "heroes", Holding::HEROES);
+    run(300ms);
+    peer.releaseOne("heroes", 1);
+    peer.release("heroes");
+    run(300ms);
+    EXPECT_THAT(heard, ElementsAre("heroes", "heroes (older)", "heroes"));
+    EXPECT_FALSE(Resync::ins().settling());
+}
+
+TEST_F(Unsure, WhatDoesNotComeIsAskedForLessAndLessOftenAndAfreshOnceTheServerAnswers) {
+    peer.fail("record");
+    peer.fail("heroes");
+    peer.fail("probe");
+    send<BuyCmd>(heard);
+    run(5min);
+    EXPECT_LE(peer.calls("heroes").size(), 12U) << "a server that is down is asked too often";
+    EXPECT_GE(peer.calls("heroes").size(), 6U);
+
+    // The server is back: as soon as it answers anything, what it did not answer is asked for again soon.
+    peer.answer("record", 1);
+    peer.answer("heroes", 1);
+    while (!std::ranges::count(heard, "record")) run(100ms);
+    run(Resync::RETRY_PAUSE + 200ms);
+    EXPECT_THAT(heard, testing::Contains("heroes"));
+    EXPECT_FALSE(Resync::ins().settling());
+}
+
+TEST_F(Unsure, AHoldingThatWaitsForItsNextTryIsAskedForAtOnceWhenThePlayerWantsIt) {
+    peer.fail("heroes");
+    Resync::ins().ask(Holding::HEROES);
+    run(20s);
+    peer.answer("heroes", 1);
+    const size_t asked = peer.calls("heroes").size();
+    Resync::ins().askNow(Holding::HEROES | Holding::RECORD);
+    run(100ms);
+    EXPECT_EQ(peer.calls("heroes").size(), asked + 1);
+    EXPECT_THAT(heard, ElementsAre("heroes"));
+    EXPECT_TRUE(peer.calls("record").empty()) << "what is not owed is not asked for";
+}
+
 TEST_F(Unsure, AFetchInPartsIsToldWhetherOnlyWhatDidNotComeIsOwed) {
     std::vector<bool> agains;
     std::vector<Callback<bool>> pending;
@@ -412,7 +494,7 @@ TEST_F(Unsure, AFetchInPartsIsToldWhetherOnlyWhatDidNotComeIsOwed) {
     run(Resync::RETRY_PAUSE + 600ms);
     pending.back()(false);
     Resync::ins().ask(Holding::SHOPS); // a new call in doubt: all of it is owed again
-    run(Resync::RETRY_PAUSE + 600ms);
+    run(Resync::RETRY_PAUSE * 2 + 600ms);
     pending.back()(true);
     EXPECT_THAT(agains, ElementsAre(false, true, false));
     EXPECT_FALSE(Resync::ins().settling());

@@ -119,6 +119,8 @@ std::vector<std::string> Audit::differences() {
     if (lags.resyncing && _resyncSince && _frameTime - *_resyncSince > LONGEST_RESYNC)
         found.push_back(fmt::format("the client has been asking the server again for {:.1f} s",
                                     (_frameTime - *_resyncSince).count()));
+    // A deed done late is heard of when the client next looks, which it does now and then after a call in doubt.
+    if (_lateDeedAt && _frameTime - *_lateDeedAt < LONGEST_LATE_DEED) lags.resyncing = true;
 
     // The payment firm tells the server of a payment, and the client hears of it when it next asks about the order.
     // Till its check is answered, its crystals may lack the credit of that order, and of no other.

@@ -16,13 +16,17 @@ namespace kordane {
 /// Holds the client's copy of the player against the server's books with `holdsAsServer`, after each quiet step. It
 /// names the lags that the comparison lets pass, each for as long as its reason lasts: a payment that the client has
 /// not heard of, gains that a result panel has still to book, a line-up that is being edited, day counts had before
-/// midnight, and a resync in flight, which must itself end soon.
+/// midnight, a resync in flight, which must itself end soon, and a deed that the server did late, which the client
+/// must hear of soon.
 class Audit {
 public:
     /// The longest that the client may take to ask again, in its frame time, for what a call in doubt changed. A
     /// resync lasts as long as its fetches keep failing: with one call in five refused, the thirteen fetches in a row
     /// that this allows are all refused about once in a billion resyncs, while a resync that stopped asking never ends.
     static constexpr Seconds LONGEST_RESYNC{20};
+    /// The longest that the client may take, in its frame time, to hold what the server did late, after answering
+    /// calls sent after it: the longest pause between two looks after a call in doubt, and a fetch that is refused.
+    static constexpr Seconds LONGEST_LATE_DEED{20};
 
     /// Watches the answers that reach the client; a refusing wire must be in place already.
     Audit(Driver& player, LocalServer& server, int userId);
@@ -33,6 +37,8 @@ public:
     bool isQuiet() const;
     /// One line for each thing that differs; none when the two agree.
     std::vector<std::string> differences();
+    /// The server has just carried out a call late.
+    void lateDeed() { _lateDeedAt = _frameTime; }
 
 private:
     /// The day on which the client is known to have had the record, by the record.
@@ -61,6 +67,7 @@ private:
     Owner _frames;
     Seconds _frameTime{0}; ///< as the client's animations and delays have seen it pass
     std::optional<Seconds> _resyncSince;
+    std::optional<Seconds> _lateDeedAt;
 };
 
 } // namespace kordane

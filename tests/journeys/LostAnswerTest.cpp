@@ -6,6 +6,7 @@
 
 #include "foundation/model/GameModel.h"
 #include "foundation/service/Command.h"
+#include "foundation/service/Resync.h"
 #include "module/dailylogin/controller/DailyLoginCmds.h"
 #include "module/inforoom/controller/AwardCmds.h"
 #include "platform/amf/Codec.h"
@@ -58,6 +59,31 @@ TEST(LostAnswer, LeavesTheClientHoldingWhatTheServerDid) {
             << "the server did something";
         EXPECT_TRUE(holdsAsServer(player));
     }
+}
+
+TEST(LostAnswer, AServerThatIsDownIsAskedLessAndLessOftenAndHeldAgainSoonAfterItIsBack) {
+    DemoPlayer player([](localserver::Player& books) { books.lastLoginAwardDay = 0; });
+    ScriptedPeer& peer = player.peer();
+    bool down = false;
+    // The claim is carried out, and then the server is gone.
+    peer.relayTo([&, served = peer.relay()](const std::string& url, const std::string& body) {
+        const bool claim =
+            !body.empty() && amf::decodePacket(body).messages.at(0).target.ends_with(".acquireDailyLogin");
+        HttpTransport::Response answer = served(url, body);
+        if (claim) down = true;
+        return down ? HttpTransport::Response{} : answer;
+    });
+    send<GetDailyAward>();
+    const size_t before = peer.calls().size();
+    player.wait(80s);
+    EXPECT_LE(peer.calls().size() - before, 40U) << "a server that is down is asked again and again";
+
+    // Within the longest pause, and then at once for all the rest.
+    down = false;
+    player.wait(Resync::LONGEST_PAUSE + Resync::RETRY_PAUSE + 1s);
+    player.settle();
+    EXPECT_FALSE(Resync::ins().settling());
+    EXPECT_TRUE(holdsAsServer(player));
 }
 
 } // namespace

@@ -145,6 +145,7 @@ TEST_P(MonkeyJourney, BreaksNothing) {
     // watches what the refuser lets through.
     std::optional<Audit> audit;
     if (!outing.spoiled) audit.emplace(monkey, world.server, userId);
+    if (refuser && audit) refuser->onLateDeed([&audit] { audit->lateDeed(); });
 
     // The guide's mask leaves one thing to do, which random touches find in a few hundred steps; a step that lasts
     // far longer has left the player no way on.
@@ -177,9 +178,9 @@ TEST_P(MonkeyJourney, BreaksNothing) {
     }
 
     const std::vector<std::string> called = monkey.peer().operations();
-    std::printf("%u steps, %zu calls of %zu operations, %zu refused, %zu of them carried out\n", steps, called.size(),
-                std::set(called.begin(), called.end()).size(), refuser ? refuser->refused() : 0,
-                refuser ? refuser->lost() : 0);
+    std::printf("%u steps, %zu calls of %zu operations, %zu refused, %zu of them carried out, %zu late\n", steps,
+                called.size(), std::set(called.begin(), called.end()).size(), refuser ? refuser->refused() : 0,
+                refuser ? refuser->lost() : 0, refuser ? refuser->late() : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,9 +16,11 @@ public:
 
     void result(const amf::Value& data) override {
         if (superseded()) return _command.settle(false);
+        Resync::ins().heard();
         _command.hideLoading();
         const bool inDoubt = _command.copyInDoubt();
         if (_command.deliver(data)) {
+            Resync::ins().booked(_command.touches(), _command._sentAt);
             // What the answer was booked on, or what a fetch still on its way will bring, may be older than the call.
             if (inDoubt) Resync::ins().ask(_command.touches());
             return _command.settle(true);
@@ -29,9 +31,10 @@ public:
 
     void fault(const FaultInfo& info) override {
         if (superseded()) return _command.settle(false);
+        if (!info.callFailed) Resync::ins().heard();
         _command.hideLoading();
-        // The server may have carried out a call whose answer never came.
-        if (info.callFailed) Resync::ins().ask(_command.touches());
+        // The server may have carried out a call whose answer never came, or may yet.
+        if (info.callFailed) Resync::ins().doubt(_command.touches());
         if (_command.omitDefaultFault()) {
             _command.fault(info);
         } else {
@@ -62,8 +65,8 @@ Ref<IResponder> CommandBase::responder() {
 }
 
 void CommandBase::handOverToCall() {
-    _fetchOfResync = Resync::ins().startingFetch();
-    _copyInDoubt = !_fetchOfResync && Resync::ins().settling(touches());
+    _sentAt = Resync::ins().stamp();
+    _copyInDoubt = !_fetchOfResync && Resync::ins().inDoubt(touches());
     if (const auto call = _call.lock()) {
         call->hold();
     } else {
@@ -84,7 +87,19 @@ void CommandBase::settle(bool came) {
 }
 
 bool CommandBase::copyInDoubt() const {
-    return _copyInDoubt || (!_fetchOfResync && Resync::ins().settling(touches()));
+    if (_fetchOfResync) return false;
+    const Resync& resync = Resync::ins();
+    return _copyInDoubt || resync.inDoubt(touches()) || resync.replacedSince(touches(), _sentAt);
+}
+
+bool CommandBase::replacing(Holdings holdings, int part) {
+    Resync& resync = Resync::ins();
+    if (resync.olderThanBooked(holdings, _sentAt, part)) {
+        resync.ask(holdings);
+        return false;
+    }
+    resync.replaced(holdings, _sentAt, part);
+    return true;
 }
 
 void CommandBase::unreadable() {

@@ -45,6 +45,10 @@ protected:
     /// For a `result` that finds the answer in a shape it cannot read: the call may have been carried out or not.
     /// Asks again for what it touches, and ends in `unreadableResult`.
     void unreadable();
+    /// For a `result` whose answer replaces a part of these holdings whole (0: all of it; else, say, one type of
+    /// pieces): true when it may be booked. An answer to a call sent before another whose answer has been booked
+    /// already may be older than that one: it is not booked, and the holdings are asked for again.
+    bool replacing(Holdings holdings, int part = 0);
 
 private:
     class PendingCall;
@@ -54,6 +58,8 @@ private:
     friend void send(Args&&... args);
     template <class Cmd, class... Args>
     friend void sendSettled(Callback<bool> settled, Args&&... args);
+    template <class Cmd, class... Args>
+    friend void sendFetch(Callback<bool> settled, Args&&... args);
 
     /// Hands a typed answer to `result`; false when the data is none.
     virtual bool deliver(const amf::Value& data) = 0;
@@ -67,8 +73,9 @@ private:
     /// Ends a call that brought no result that could be used.
     void endWithout(void (CommandBase::*ending)());
     void watch(Callback<bool> settled);
-    /// True when some of what the call touches was being asked for again when it was sent or is now: the copy that its
-    /// answer is booked on may be older than the server's.
+    /// True when some of what the call touches was in doubt when it was sent or is now, or was replaced whole while
+    /// the call was out: the copy that its answer is booked on may be older than the server's, or may hold the call's
+    /// deed already.
     bool copyInDoubt() const;
 
     std::weak_ptr<PendingCall> _call;
@@ -76,6 +83,7 @@ private:
     bool _showsLoading = false;
     bool _fetchOfResync = false;
     bool _copyInDoubt = false;
+    Resync::Stamp _sentAt = 0;
     std::optional<bool> _outcome;
     Callback<bool> _settled;
 };
@@ -128,6 +136,16 @@ void send(Args&&... args) {
 template <class Cmd, class... Args>
 void sendSettled(Callback<bool> settled, Args&&... args) {
     const Ref<CommandBase> command = std::make_shared<SentCommand<Cmd>>(std::forward<Args>(args)...);
+    command->watch(std::move(settled));
+    command->handOverToCall();
+}
+
+/// Starts one of `Resync`'s own fetches, which asks for a holding because it may be in doubt, and so is not in doubt
+/// itself; `settled` hears whether its answer came and was taken.
+template <class Cmd, class... Args>
+void sendFetch(Callback<bool> settled, Args&&... args) {
+    const Ref<CommandBase> command = std::make_shared<SentCommand<Cmd>>(std::forward<Args>(args)...);
+    command->_fetchOfResync = true;
     command->watch(std::move(settled));
     command->handOverToCall();
 }

@@ -20,11 +20,17 @@ public:
         set(CURLOPT_SSL_VERIFYHOST, 2L);
         set(CURLOPT_NOSIGNAL, 1L);
         // A server that takes the connection and never answers would otherwise hold the loading overlay for good. The
-        // limit bounds the connection and each stall, not the whole call: an answer that keeps coming, however
-        // slowly, is let come, since a call cut short may have been carried out all the same.
+        // limit bounds the connection and each stall: an answer that keeps coming slowly is let come, since a call cut
+        // short may have been carried out all the same, but not for ever, since a server that trickles a byte now and
+        // then would hold the player for good. curl's own check of a low speed averages over several seconds, and so
+        // fires late: the stall is timed here, from the last byte that moved either way.
         set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(answerLimit.count()));
-        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::chrono::ceil<std::chrono::seconds>(answerLimit).count()));
+        set(CURLOPT_TIMEOUT_MS, static_cast<long>((answerLimit * WHOLE_CALL_STALLS).count()));
+        _stallLimit = answerLimit;
+        _lastMoved = std::chrono::steady_clock::now();
+        set(CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_XFERINFOFUNCTION, &Request::progress);
+        set(CURLOPT_XFERINFODATA, this);
         if (url.starts_with("http://127.0.0.1:")) set(CURLOPT_PROXY, ""); // no proxy can reach the local server
         // On a reused connection that turns out dead, curl would send the request again; a purchase must go once.
         set(CURLOPT_FORBID_REUSE, 1L);
@@ -72,6 +78,19 @@ private:
         return curl_easy_setopt(_easy, option, setting) == CURLE_OK;
     }
 
+    /// Breaks the transfer off once no byte has moved for the stall limit.
+    static int progress(void* request, curl_off_t /*downTotal*/, curl_off_t downNow, curl_off_t /*upTotal*/,
+                        curl_off_t upNow) {
+        Request& self = *static_cast<Request*>(request);
+        const auto now = std::chrono::steady_clock::now();
+        if (downNow + upNow != self._moved) {
+            self._moved = downNow + upNow;
+            self._lastMoved = now;
+            return 0;
+        }
+        return now - self._lastMoved > self._stallLimit ? 1 : 0;
+    }
+
     static size_t receive(char* bytes, size_t /*one*/, size_t count, void* request) {
         std::string& received = static_cast<Request*>(request)->_received;
         if (received.size() + count > amf::MAX_BYTES) return 0; // breaks the transfer off
@@ -87,6 +106,9 @@ private:
     std::string _received;
     bool _finished = false;
     bool _succeeded = false;
+    std::chrono::milliseconds _stallLimit{0};
+    curl_off_t _moved = 0;
+    std::chrono::steady_clock::time_point _lastMoved;
 };
 
 CurlTransport::CurlTransport(std::chrono::milliseconds answerLimit) : _answerLimit(answerLimit) {

@@ -28,6 +28,7 @@
 #include "platform/controls/List.h"
 #include "platform/core/Owner.h"
 #include "support/client/HeroKeeper.h"
+#include "support/client/Holdings.h"
 #include "support/client/LoseAnswer.h"
 
 namespace kordane {
@@ -188,9 +189,15 @@ TEST(Equipment, StrengtheningChargesThePriceShownAndTellsOfAVipBonus) {
     player.choose("强化");
 
     const std::string promised = strenValueText(*piece);
-    player.peer().alter("strenEquip", [](amf::Value& answer) { answer.record<UserEquip>()->levelUpRate = 3; });
+    // Three levels at once, as the server gives them.
+    player.peer().alter("strenEquip", [](amf::Value& answer) {
+        const auto piece = answer.record<UserEquip>();
+        piece->levelUpRate = 3;
+        piece->level += 2;
+    });
     player.choose("强化");
-    EXPECT_TRUE(player.sees("强化成功! " + promised) && player.sees("暴增3倍,连升3级") && player.sees("Lv11"));
+    EXPECT_TRUE(player.sees("强化成功! " + promised) && player.sees("暴增3倍,连升3级") && player.sees("Lv13"))
+        << player.describe();
     EXPECT_TRUE(player.seesPicture("vip2"));
     EXPECT_EQ(player.gold(), player.books().gold);
 
@@ -244,6 +251,42 @@ TEST(Equipment, AStrengtheningSentWhileThePiecesAreAskedForAgainEndsWithTheServe
     player.peer().unscript("listEquips");
     player.waitUntil([] { return !Resync::ins().settling(); });
     EXPECT_EQ(player.gold(), player.books().gold);
+}
+
+TEST(Equipment, AStrengtheningThatTheServerDoesAfterAnsweringTheFetchesThatFollowedIsHeldSoonAndPricedAsItIs) {
+    Strengthener player;
+    const auto piece = player.find<EquipStrenPanel>() ? GameModel::ins().weapons()->front() : nullptr;
+    ASSERT_TRUE(piece);
+    const int levelBefore = piece->level;
+    player.peer().defer("strenEquip");
+    player.strengthen();
+    player.waitUntil([] { return !Resync::ins().settling(); });
+    ASSERT_EQ(piece->level, levelBefore) << "the fetches came before the deed";
+
+    // The server was held up, and strengthens the piece only now.
+    player.peer().carryOut();
+    player.wait(Resync::LONGEST_LOOK + 1s);
+    player.settle();
+    const auto held = ArrayUtil::findBy(player.books().equips, &localserver::OwnedEquip::id, piece->id);
+    ASSERT_TRUE(held);
+    const auto shown = ArrayUtil::findBy(*GameModel::ins().weapons(), &UserEquip::id, piece->id);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->level, held->level) << "the late strengthening is not held";
+    EXPECT_EQ(player.gold(), player.books().gold);
+    EXPECT_TRUE(holdsAsServer(player));
+
+    // The popup prices the level that the server holds, and the next strengthening takes what it showed.
+    EXPECT_TRUE(player.sees("等级:" + std::to_string(held->level) + "->" + std::to_string(held->level + 1)))
+        << player.describe();
+    const std::string promised = strenValueText(*shown);
+    const int price = shown->nextMoney;
+    const int gold = player.gold();
+    player.peer().unscript("strenEquip");
+    player.strengthen();
+    player.waitUntil([] { return !Resync::ins().settling(); });
+    EXPECT_EQ(player.gold(), player.books().gold);
+    EXPECT_EQ(gold - player.gold(), price);
+    EXPECT_TRUE(player.sees("强化成功! " + promised)) << player.describe();
 }
 
 TEST(Equipment, ThePageKeepsItsPlaceThroughAStrengthening) {
@@ -301,11 +344,12 @@ TEST(Equipment, AnEmptyOrForeignAnswerLeavesThePiecesAsTheServerHoldsThem) {
     const auto before = state();
     Owner caller;
     const auto unexpected = caller.owned([] { ADD_FAILURE() << "reported as a success"; });
+    const auto unexpectedStrengthening = caller.owned([](bool) { ADD_FAILURE() << "reported as a success"; });
 
     for (const amf::Value& answer : {amf::Value(), amf::Value(UserSoul{})}) {
         for (const char* operation : {"equip", "strenEquip", "sellEquip"}) player.peer().answer(operation, answer);
         send<PutOnEquipCmd>(piece, unexpected);
-        send<StrenEquipCmd>(piece, unexpected);
+        send<StrenEquipCmd>(piece, unexpectedStrengthening);
         send<SellEquipCmd>(RefList<UserEquip>{piece}, WEAPON, unexpected);
         player.settle();
         EXPECT_EQ(state(), before);

@@ -257,6 +257,23 @@ TEST(Rebirth, IsChargedOnceThoughARecordChargedByTheServerComesWhileTheClipPlays
     EXPECT_EQ(player.gold(), player.books().gold);
 }
 
+TEST(Rebirth, IsChargedOnceThoughARecordFetchedAfterTheServerCarriedItOutComesBeforeItsAnswer) {
+    HeroKeeper player;
+    player.peer().delay("rebornHero");
+    startRebirth(player);
+    player.wait(0.5s);
+    ASSERT_EQ(player.peer().waitingCount("rebornHero"), 1U);
+    send<RecoverEnergyCmd>();
+    player.wait(0.5s);
+    ASSERT_EQ(player.gold(), player.books().gold) << "the record holds the charge";
+
+    player.peer().release("rebornHero");
+    player.watchClip();
+    player.settle();
+    EXPECT_TRUE(player.sees("重生成功"));
+    EXPECT_EQ(player.gold(), player.books().gold);
+}
+
 TEST(Rebirth, AListThatDoesNotComeAfterItIsAskedForUntilItComes) {
     struct Case {
         const char* what;

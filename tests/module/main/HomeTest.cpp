@@ -179,8 +179,9 @@ TEST(Home, ADueEnergyPointIsAskedForOneCallAtATimeUntilItComes) {
         EXPECT_TRUE(player.sees(before));
         EXPECT_GE(asked(), 3U);
 
+        // The pauses between tries grow while the server keeps failing.
         player.peer().unscript("recoverEnergy");
-        player.wait(1.5s);
+        player.wait(3s);
         EXPECT_TRUE(player.sees(std::to_string(92 - missing) + "/91")) << player.describe();
         EXPECT_EQ(player.find<EnergyCountdown>() != nullptr, missing > 1);
     }

@@ -12,6 +12,7 @@
 #include "module/pvp/model/ArenaState.h"
 #include "module/pvp/views/TopHeroListItemRenderer.h"
 #include "platform/controls/Button.h"
+#include "support/client/Holdings.h"
 
 namespace kordane {
 namespace {
@@ -195,6 +196,33 @@ TEST(Arena, TheFightsLeftAndTheRankAreTheServersAfterEveryAnswerRefusalOrLoss) {
     EXPECT_EQ(std::tuple(ArenaModel::ins().state()->fightsLeft, ArenaModel::ins().state()->pvpAddedCount,
                          GameModel::ins().userBase()->gameMoney),
               std::tuple(told["pvpTodayCount"].toInt(), told["pvpAddedCount"].toInt(), player.books().crystals));
+}
+
+TEST(Arena, AFightThatTheServerFightsAfterAnsweringTheFetchesThatFollowedIsHeldSoon) {
+    ArenaPlayer player([](localserver::Player& books) {
+        for (const auto& hero : books.heroes) hero->level = 100;
+    });
+    player.enterArena();
+    const auto challenger = player.tile(false);
+    ASSERT_TRUE(challenger);
+    const localserver::Player before = player.books();
+    player.peer().defer("fightVsFreindV2");
+    player.challenge(*challenger);
+    player.settle();
+    player.waitUntil([] { return !Resync::ins().settling(); });
+    ASSERT_EQ(GameModel::ins().userBase()->goldMoney, before.gold) << "the fetches came before the deed";
+
+    // The server was held up, and fights only now.
+    player.peer().carryOut();
+    ASSERT_NE(player.books().gold, before.gold);
+    player.wait(Resync::LONGEST_LOOK + 1s);
+    player.settle();
+    EXPECT_TRUE(holdsAsServer(player));
+    EXPECT_EQ(GameModel::ins().userBase()->goldMoney, player.books().gold);
+    const auto told = player.server.call(player.userId, "pvpClient.enterPvp").value;
+    ASSERT_TRUE(ArenaModel::ins().state());
+    EXPECT_EQ(ArenaModel::ins().state()->fightsLeft, told["pvpTodayCount"].toInt());
+    EXPECT_EQ(player.peer().calls("fightVsFreindV2").size(), 1U);
 }
 
 TEST(Arena, APaymentThatRaisesTheVipLevelBringsTheServersFightsLeft) {

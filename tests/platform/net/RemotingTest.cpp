@@ -175,6 +175,7 @@ TEST(SilentServer, ACallThatIsNeverAnsweredFailsWhenItsTimeIsUpAndIsNotSentAgain
     ASSERT_EQ(replies.size(), 1U) << "the call is still open";
     EXPECT_EQ(replies[0].status, Status::CallFailed);
     EXPECT_GT(waited(), LIMIT * 9 / 10) << "it gave up before its time";
+    EXPECT_LT(waited(), LIMIT * 3 / 2) << "it waited on past its time";
     EXPECT_EQ(transport.pendingCount(), 0U);
     EXPECT_EQ(port.connections(), 1);
 }
@@ -218,6 +219,42 @@ TEST(SlowServer, AnAnswerThatKeepsComingIsHeardWholeHoweverLongItTakes) {
     EXPECT_EQ(replies[0].status, Status::Result) << "a flowing answer was cut off";
     EXPECT_EQ(replies[0].value.toText(), std::string(1000, 'x'));
     EXPECT_GT(std::chrono::steady_clock::now() - start, LIMIT * 2);
+}
+
+TEST(TricklingServer, ACallWhoseAnswerNeverEndsFailsAfterSixStallLimitsAndIsNotSentAgain) {
+    static constexpr std::chrono::milliseconds LIMIT = 500ms;
+    Scope scope;
+    CurlTransport& transport = Scope::install<HttpTransport, CurlTransport>(LIMIT);
+    httplib::Server server;
+    std::atomic<int> calls = 0;
+    // A byte now and then, for ever: never a pause as long as the limit.
+    server.Post("/amf", [&](const httplib::Request&, httplib::Response& response) {
+        ++calls;
+        response.set_chunked_content_provider(amf::CONTENT_TYPE, [](size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(LIMIT / 4);
+            return sink.write("\0", 1);
+        });
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+
+    std::vector<RemoteReply> replies;
+    const auto start = std::chrono::steady_clock::now();
+    RemotingConnection("http://127.0.0.1:" + std::to_string(port) + "/amf", VosMap::ins())
+        .call("shopClient.buy", {7}, [&](const RemoteReply& reply) { replies.push_back(reply); });
+    for (transport.pump(); replies.empty() && std::chrono::steady_clock::now() - start < LIMIT * 20; transport.pump())
+        transport.waitForActivity(100ms);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    server.stop();
+    serving.join();
+
+    ASSERT_EQ(replies.size(), 1U) << "the call is still open";
+    EXPECT_EQ(replies[0].status, Status::CallFailed);
+    EXPECT_GT(waited, LIMIT * 55 / 10);
+    EXPECT_LT(waited, LIMIT * 8);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(transport.pendingCount(), 0U);
 }
 
 } // namespace

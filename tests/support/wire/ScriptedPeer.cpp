@@ -59,8 +59,20 @@ void ScriptedPeer::lose(const std::string& operation) {
     };
 }
 
+void ScriptedPeer::defer(const std::string& operation) {
+    _scripts[operation] = [this](const Waiting& waiting) -> Response {
+        _deferred.emplace_back(waiting.call.url, waiting.body);
+        return std::nullopt;
+    };
+}
+
+void ScriptedPeer::carryOut() {
+    for (const auto& [url, body] : std::exchange(_deferred, {})) _relay(url, body);
+}
+
 void ScriptedPeer::release(const std::string& operation) {
     _held.erase(operation);
+    _doneAtOnce.erase(operation);
     deliverWhere([&](const Call& call) { return isCallOf(call, operation); });
 }
 
@@ -102,7 +114,7 @@ void ScriptedPeer::post(std::string url, std::string contentType, std::string bo
                       request.target.substr(point + 1),
                       values.front(),
                       {values.begin() + 1, values.end()}});
-    _waiting.push_back({_calls.back(), request, std::move(body), std::move(completion)});
+    _waiting.push_back({_calls.back(), request, std::move(body), std::move(completion), std::nullopt});
 }
 
 void ScriptedPeer::get(std::string url) {
@@ -111,13 +123,17 @@ void ScriptedPeer::get(std::string url) {
 }
 
 void ScriptedPeer::pump() {
+    for (Waiting& each : _waiting) {
+        const bool atOnce = _doneAtOnce.contains(each.call.operation) || _doneAtOnce.contains(fullName(each.call));
+        if (atOnce && !each.reply) each.reply = reply(each);
+    }
     deliverWhere([&](const Call& call) { return !_held.contains(call.operation) && !_held.contains(fullName(call)); });
 }
 
 void ScriptedPeer::deliverWhere(const std::function<bool(const Call&)>& chosen) {
     std::vector<Waiting> due;
     for (Waiting& each : std::exchange(_waiting, {})) (chosen(each.call) ? due : _waiting).push_back(std::move(each));
-    for (const Waiting& each : due) each.completion(reply(each));
+    for (const Waiting& each : due) each.completion(each.reply ? *each.reply : reply(each));
 }
 
 HttpTransport::Response ScriptedPeer::reply(const Waiting& waiting) const {

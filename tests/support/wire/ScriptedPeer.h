@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,11 +44,22 @@ public:
     void alter(const std::string& operation, std::function<void(amf::Value&)> change);
     /// The relay answers, and the answer is lost on its way: the server has acted on a call that the client sees fail.
     void lose(const std::string& operation);
+    /// The call fails at once for the client, and the relay carries it out only at `carryOut`: a server that was held
+    /// up does the call after it has answered calls that were sent after it.
+    void defer(const std::string& operation);
+    /// Carries out the deferred calls, oldest first; their answers reach nobody.
+    void carryOut();
+    size_t deferredCount() const { return _deferred.size(); }
     /// Leaves the operation to the relay again.
     void unscript(const std::string& operation) { _scripts.erase(operation); }
 
-    /// Keeps the operation's replies back until `release`.
+    /// Keeps the operation's replies back until `release`; the relay does the call only then.
     void hold(const std::string& operation) { _held.insert(operation); }
+    /// The relay does the call at once, but its reply is kept back until `release`: answers come out of order.
+    void delay(const std::string& operation) {
+        _held.insert(operation);
+        _doneAtOnce.insert(operation);
+    }
     /// Delivers the operation's waiting replies at once, oldest first, and holds no further ones.
     void release(const std::string& operation);
     /// Delivers only one of them, counted from the oldest that waits.
@@ -71,6 +83,7 @@ private:
         amf::Message request;
         std::string body;
         Completion completion;
+        std::optional<Response> reply; ///< made already, for a call done at once
     };
     using Script = std::function<Response(const Waiting&)>;
 
@@ -80,7 +93,9 @@ private:
     std::map<std::string, Script> _scripts;
     Relay _relay;
     std::set<std::string> _held;
+    std::set<std::string> _doneAtOnce;
     std::vector<Waiting> _waiting;
+    std::vector<std::pair<std::string, std::string>> _deferred; ///< url and body
     std::vector<Call> _calls;
     std::vector<std::string> _gets;
 };

@@ -56,7 +56,8 @@ GetUserEquipByTypeCmd::GetUserEquipByTypeCmd(int equipType, Callback<> callBack)
 }
 
 void GetUserEquipByTypeCmd::result(PresentList<UserEquip> equips) {
-    GameModel::ins().setEquips(_equipType, std::move(equips.records));
+    // Each type is a part of its own.
+    if (replacing(Holding::EQUIPMENT, _equipType)) GameModel::ins().setEquips(_equipType, std::move(equips.records));
     _callBack();
 }
 
@@ -82,7 +83,7 @@ void PutOnEquipCmd::result(Ref<UserEquip> worn) {
     EventBus::ins().dispatch(GameEvent::EQUIP_PUT_ON, _targetUEquip);
 }
 
-StrenEquipCmd::StrenEquipCmd(Ref<UserEquip> targetUEquip, Callback<> callBack)
+StrenEquipCmd::StrenEquipCmd(Ref<UserEquip> targetUEquip, Callback<bool> callBack)
     : _targetUEquip(std::move(targetUEquip)),
       _cost(std::max(0, _targetUEquip->nextMoney)),
       _levelBefore(_targetUEquip->level),
@@ -107,7 +108,7 @@ void StrenEquipCmd::result(Ref<UserEquip> strengthened) {
     } else {
         Resync::ins().ask(Holding::RECORD);
     }
-    _callBack();
+    _callBack(pricedRight);
 }
 
 SellEquipCmd::SellEquipCmd(RefList<UserEquip> equips, int type, Callback<int> callBack)

@@ -38,7 +38,8 @@ private:
 /// Raises a piece's level, and books the price that its record named.
 class StrenEquipCmd : public Command<Ref<UserEquip>> {
 public:
-    StrenEquipCmd(Ref<UserEquip> targetUEquip, Callback<> callBack);
+    /// `callBack` hears whether the server strengthened the piece from the level that the client held.
+    StrenEquipCmd(Ref<UserEquip> targetUEquip, Callback<bool> callBack);
 
 private:
     void result(Ref<UserEquip> strengthened) override;
@@ -47,7 +48,7 @@ private:
     Ref<UserEquip> _targetUEquip;
     int _cost;
     int _levelBefore;
-    Callback<> _callBack;
+    Callback<bool> _callBack;
 };
 
 /// Sells pieces of one type, and calls back with the gold gained.

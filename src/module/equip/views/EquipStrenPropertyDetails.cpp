@@ -23,6 +23,10 @@ std::string strenValueText(const UserEquip& equip) {
     return growthText(equip, EquipTypeConst::typeDesc(equip.equipType), equip.equipValue, equip.nextEquipValue);
 }
 
+std::string strenNowText(const UserEquip& equip) {
+    return std::string(EquipTypeConst::typeDesc(equip.equipType)) + ":" + std::to_string(equip.equipValue);
+}
+
 EquipStrenPropertyDetails::EquipStrenPropertyDetails() {
     addInset(54, 160);
     addHeading(70, GUtil::text("strenPrev"));

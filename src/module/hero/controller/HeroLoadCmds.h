@@ -39,7 +39,7 @@ public:
 
 private:
     void result(PresentList<UserHero> heros) override {
-        GameModel::ins().syncHeros(heros.records);
+        if (replacing(Holding::HEROES)) GameModel::ins().syncHeros(heros.records);
         _ended();
     }
     void emptyResult() override { _ended(); }
@@ -58,7 +58,7 @@ public:
 
 private:
     void result(PresentList<UserSoul> souls) override {
-        GameModel::ins().setSouls(std::move(souls.records));
+        if (replacing(Holding::SOULS)) GameModel::ins().setSouls(std::move(souls.records));
         _loaded();
     }
 };

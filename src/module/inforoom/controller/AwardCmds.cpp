@@ -25,7 +25,7 @@ GetSysAwardsListCmd::GetSysAwardsListCmd(Callback<> callBack, bool quietly) : _c
 void GetSysAwardsListCmd::result(PresentList<UserSysAward> awards) {
     // Only now: a list that has not come is asked for again on the next visit.
     GlobalVars::ins().hasNewSysAward = false;
-    GameModel::ins().sysAwardList = std::move(awards.records);
+    if (replacing(Holding::TASKS)) GameModel::ins().sysAwardList = std::move(awards.records);
     _callBack();
 }
 

@@ -27,7 +27,7 @@ RefreshArenaCmd::RefreshArenaCmd() {
 
 void RefreshArenaCmd::result(amf::Value answer) {
     TimerManager::adjustCurrentMs(answer["serverTime"].toNumber());
-    ArenaModel::ins().take(ArenaState(answer));
+    if (replacing(Holding::ARENA)) ArenaModel::ins().take(ArenaState(answer));
 }
 
 AddFightCountCmd::AddFightCountCmd(int price, Callback<> callBack) : ArenaCmd(std::move(callBack)), _price(price) {

@@ -19,7 +19,8 @@ GetPvesListCmd::GetPvesListCmd(int type, Callback<RefList<Pve>> callBack, bool s
 
 void GetPvesListCmd::result(amf::Value answer) {
     const RefList<Pve> chapters = answer["pves"].list<Pve>();
-    if (_type == PveTypeConst::PVE_SHADOWROAD) {
+    // The list of chapters is a part of the gates of its own, beside each chapter's gates.
+    if (_type == PveTypeConst::PVE_SHADOWROAD && replacing(Holding::GATES, CHAPTERS_PART)) {
         GameModel& model = GameModel::ins();
         const int openCount = std::max(0, answer["pveCount"].toInt());
         // A quiet fetch redraws the chapters only when they have changed, so that the one chosen stays.
@@ -43,7 +44,7 @@ GetUserPveGatesListCmd::GetUserPveGatesListCmd(Number pveId, Callback<Number, co
 
 void GetUserPveGatesListCmd::result(amf::Value answer) {
     auto chapter = ChapterGates::of(answer);
-    if (_keep) {
+    if (_keep && replacing(Holding::GATES, toInt(_pveId))) {
         // Into the records held, which rows and fights set up before may still show or count on.
         RefList<UserPveGate>& held = GameModel::ins().pveGates[toInt<int64_t>(_pveId)];
         held = mergedGates(held, chapter.userPveGates);
@@ -60,6 +61,7 @@ void RefreshChapterGatesCmd::result(amf::Value answer) {
     ChapterGatesCame came{_pveId, ChapterGates::of(answer)};
     if (came.gates.userPveGates.empty()) return unreadable();
     auto& kept = GameModel::ins().pveGates;
+    if (!replacing(Holding::GATES, toInt(_pveId))) return;
     if (const auto chapter = kept.find(toInt<int64_t>(_pveId)); chapter != kept.end()) {
         chapter->second = mergedGates(chapter->second, came.gates.userPveGates);
         came.gates.userPveGates = chapter->second;

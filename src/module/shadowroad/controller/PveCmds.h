@@ -17,6 +17,8 @@ public:
     static constexpr bool QUIETLY = false;
 
     explicit GetPvesListCmd(int type, Callback<RefList<Pve>> callBack = {}, bool showsLoading = true);
+    /// The part of the gates that its answer replaces: no chapter has this id.
+    static constexpr int CHAPTERS_PART = -1;
 
 private:
     void result(amf::Value answer) override;

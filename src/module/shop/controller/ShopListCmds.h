@@ -21,6 +21,8 @@ public:
     static constexpr EventType<> LISTED{"heroShopListed"};
     /// With no tip on a failure, for a fetch that the player did not ask for.
     static constexpr bool QUIETLY = true;
+    /// The part of the shops that its answer replaces; the mist shop's goods are another.
+    static constexpr int SHOP_PART = 1;
 
     explicit GetHeroShopList(Callback<RefList<UserPveGate>> callBack = {}, bool quietly = false)
         : _callBack(std::move(callBack)), _quietly(quietly) {
@@ -30,9 +32,11 @@ public:
 
 private:
     void result(amf::Value answer) override {
-        GameModel::ins().shopHeroList = answer["userPveGates"].list<UserPveGate>();
-        GlobalVars::ins().isFirstShop = answer["isFirstShop"].truthy();
-        EventBus::ins().dispatch(LISTED);
+        if (replacing(Holding::SHOPS, SHOP_PART)) {
+            GameModel::ins().shopHeroList = answer["userPveGates"].list<UserPveGate>();
+            GlobalVars::ins().isFirstShop = answer["isFirstShop"].truthy();
+            EventBus::ins().dispatch(LISTED);
+        }
         _callBack(GameModel::ins().shopHeroList);
     }
 

@@ -20,8 +20,10 @@ public:
 
 private:
     void result(PresentList<UserPack> packs) override {
-        GameModel::ins().packList = std::move(packs.records);
-        EventBus::ins().dispatch(GameEvent::STORAGE_CHANGED, GameModel::ins().packList);
+        if (replacing(Holding::STORAGE)) {
+            GameModel::ins().packList = std::move(packs.records);
+            EventBus::ins().dispatch(GameEvent::STORAGE_CHANGED, GameModel::ins().packList);
+        }
         _loaded();
     }
 };

@@ -61,7 +61,9 @@ GetMistShopDataCmd::GetMistShopDataCmd(bool quietly) : _quietly(quietly) {
 void GetMistShopDataCmd::result(amf::Value answer) {
     MistGoods goods = goodsOf(answer);
     if (goods.empty()) return unreadable();
-    keepGoods(std::move(goods));
+    // The goods are a part of the shops of their own, beside the hero shop's slots.
+    constexpr int MIST_PART = 2;
+    if (replacing(Holding::SHOPS, MIST_PART)) keepGoods(std::move(goods));
 }
 
 void GetMistShopDataCmd::emptyResult() {

@@ -27,6 +27,7 @@ private:
         std::vector<amf::Value> vips = answer["vips"].items();
         if (vips.empty()) return unreadable();
         vips.erase(vips.begin());
+        if (!replacing(Holding::VIP)) return _callBack(GameModel::ins().vipListData);
         GameModel::ins().vipListData = answer.set("vips", std::move(vips));
         _callBack(answer);
     }

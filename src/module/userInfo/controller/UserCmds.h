@@ -21,6 +21,7 @@ private:
         const auto user = answer["userBase"].record<UserBase>();
         if (!user) return unreadable();
         TimerManager::adjustCurrentMs(answer["serverTime"].toNumber());
+        if (!replacing(Holding::RECORD)) return _callBack(GameModel::ins().userBase());
         GameModel::ins().setUserBase(user);
         _callBack(user);
     }
