@@ -36,6 +36,9 @@ TEST(FightResult, AWinIsBookedWhenItsRecordComesAndNeverAgain) {
     FightDataCenter::ins().currentPveGate =
         std::make_shared<UserPveGate>(UserPveGate{.pveGate = std::make_shared<PveGate>(PveGate{.goldMoney = 300})});
 
+    int awardNews = 0;
+    Owner ears;
+    ears.listen(EventBus::ins(), GameEvent::SHOW_SYS_AWD_AT, [&awardNews] { ++awardNews; });
     player.show(
         staged::record({staged::action(1, 0, {{.key = 9, .leftHp = 1}})})
             .set("goldMoney", 7)
@@ -55,10 +58,16 @@ TEST(FightResult, AWinIsBookedWhenItsRecordComesAndNeverAgain) {
     EXPECT_EQ(std::tuple(me().level, me().goldMoney, me().gameMoney),
               std::tuple(raised.level, before.goldMoney + 300, before.gameMoney + 25));
 
+    EXPECT_EQ(awardNews, 1);
+    EXPECT_THAT(player.takeSounds(), testing::Contains("bubble"));
+
+    // The replay's result keeps the box's lines, and tells the home of new awards no second time.
     player.choose("重播");
     EXPECT_EQ(player.card(9)->roleData.life, staged::FULL_LIFE);
     ASSERT_TRUE(player.reachResult());
     EXPECT_TRUE(player.sees(energyLine));
+    EXPECT_EQ(awardNews, 1);
+    EXPECT_THAT(player.takeSounds(), testing::Not(testing::Contains("bubble")));
     player.choose("确定");
     EXPECT_EQ(std::tuple(me().goldMoney, me().gameMoney), std::tuple(before.goldMoney + 300, before.gameMoney + 25));
     EXPECT_EQ(player.screen(), ScreenConst::SCREEN_HOME);

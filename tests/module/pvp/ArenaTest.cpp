@@ -260,6 +260,23 @@ TEST(Arena, ABoughtFightIsPricedAfreshAfterTheServersMidnight) {
     EXPECT_EQ(GameModel::ins().userBase()->gameMoney, player.books().crystals);
 }
 
+TEST(Arena, AChallengeAfterTheServersMidnightFightsTheDaysNewFightsAndBuysNone) {
+    ArenaPlayer player;
+    player.server.edit(player.userId, [](localserver::Player& books) { books.today->arenaFights = 99; });
+    player.enterArena();
+    ASSERT_TRUE(ArenaModel::ins().state());
+    ASSERT_LT(ArenaModel::ins().state()->fightsLeft, 1);
+
+    player.skip(14h);
+    player.challenge(*player.tile(false));
+    EXPECT_FALSE(player.sees("你是否要花费")) << player.describe();
+    player.waitUntil([&] { return !player.peer().calls("fightVsFreindV2").empty(); });
+    player.settle();
+    EXPECT_TRUE(player.peer().calls("addFightCount").empty());
+    EXPECT_EQ(player.books().crystals, 5000);
+    EXPECT_EQ(player.books().today->arenaFights, 1);
+}
+
 TEST(Arena, RulesAreNumberedInTheirOrder) {
     ArenaPlayer player;
     player.peer().answer("listAwardRule", std::vector<PvpAward>(5, PvpAward{.rank = 9}));

@@ -13,6 +13,7 @@
 #include "foundation/manager/DicManager.h"
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
+#include "foundation/service/Resync.h"
 #include "foundation/utils/GUtil.h"
 #include "foundation/vos/bean/CleanOut.h"
 #include "foundation/vos/dic/AwardItem.h"
@@ -456,6 +457,34 @@ TEST(MistShop, AnEmptyPurseIsShownWhereToFillIt) {
     player.choose("去购买");
     EXPECT_EQ(player.screen(), "sShop");
     EXPECT_EQ(shopTab, 2);
+}
+
+TEST(MistShop, AnEmptyAnswerSaysThatTheRefreshOrThePurchaseFailedAndStillAsksForWhatItTouches) {
+    const struct {
+        const char* operation;
+        void (*act)(Trialist&);
+        const char* tip;
+    } cases[] = {
+        {"refreshUserSecretShop",
+         [](Trialist& player) {
+             player.choose("立即刷新");
+             player.choose("确定");
+         },
+         "神秘商店刷新失败"},
+        {"buyUserSecretShop", [](Trialist& player) { player.choose("购买"); }, "购买失败"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.operation);
+        Trialist player("迷雾商店");
+        player.peer().answer(each.operation, nullptr);
+        const size_t listed = player.callCount("listUserSecretShop");
+        each.act(player);
+        EXPECT_TRUE(player.sees(each.tip)) << player.describe();
+        EXPECT_FALSE(player.sees("网络不给力"));
+        player.waitUntil([] { return !Resync::ins().settling(); });
+        EXPECT_GT(player.callCount("listUserSecretShop"), listed);
+        EXPECT_EQ(player.enabled("购买"), 3);
+    }
 }
 
 } // namespace

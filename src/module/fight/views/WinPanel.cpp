@@ -1,5 +1,7 @@
 #include "module/fight/views/WinPanel.h"
 
+#include <utility>
+
 #include "component/award/AwardListItemRenderer.h"
 #include "foundation/event/GameEvent.h"
 #include "foundation/model/GlobalVars.h"
@@ -40,6 +42,8 @@ void WinPanel::showResult(const FightGains& gains) {
     _levelUp->visible = raised != nullptr;
     if (!raised) return;
     EventBus::ins().dispatch(GameEvent::LEVEL_UP, raised->level);
+    // A replay shows the same result again: the box keeps its lines, and the home hears of the new awards once.
+    if (std::exchange(_levelUpOf, raised) == raised) return;
     _levelUp->showInfo(*raised, fight.userBeforeGains ? &*fight.userBeforeGains : nullptr);
 }
 

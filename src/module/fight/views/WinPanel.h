@@ -22,6 +22,7 @@ private:
     Ref<Image> _glow;
     Ref<List<Ref<AwardItem>>> _awardList;
     Ref<LevelUpComponet> _levelUp;
+    Ref<UserBase> _levelUpOf; ///< the new record whose lines the box shows
 };
 
 } // namespace kordane

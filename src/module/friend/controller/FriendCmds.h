@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/service/QuietCommand.h"
+#include "foundation/service/Resync.h"
 #include "foundation/vos/bean/UserDTO.h"
 
 namespace kordane {
@@ -53,6 +54,8 @@ public:
 
 private:
     void result() override;
+    /// The record counts the friends.
+    Holdings touches() const override { return Holding::RECORD; }
 
     Ref<UserDTO> _player;
 };
@@ -73,6 +76,8 @@ public:
 
 private:
     void result() override;
+    /// The record counts the friends.
+    Holdings touches() const override { return Holding::RECORD; }
 
     Ref<UserDTO> _player;
 };

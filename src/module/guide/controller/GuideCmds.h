@@ -31,6 +31,8 @@ private:
     void emptyResult() override;
     bool omitDefaultFault() const override { return true; }
     void fault(const FaultInfo& info) override;
+    /// The new player's record and first hero, and the hero shop's free draws, which start with the player.
+    Holdings touches() const override { return Holding::RECORD | Holding::HEROES | Holding::SHOPS; }
 
     Callback<Ref<UserBase>> _created;
     Callback<std::string> _refused;

@@ -1,5 +1,7 @@
 #include "module/pvp/views/PvpScreen.h"
 
+#include <algorithm>
+
 #include "component/badge/BalanceBadges.h"
 #include "component/badge/VipBonus.h"
 #include "component/dialog/CostInfoContent.h"
@@ -161,7 +163,19 @@ void PvpScreen::priceFight(int price) {
 void PvpScreen::challenge(const Ref<PvpDTO>& target) {
     if (isOwnEntry(*target)) return InfoTips::ins().showInfo("这是你自己噢~");
     if (!state()) return;
-    if (state()->fightsLeft < 1) return offerFight();
+    if (state()->fightsLeft >= 1) return fightAgainst(target);
+    // The day's fights come again at the server's midnight, which the client hears of only when it asks. So a fight
+    // is offered for sale only when the server still counts none left, and a free one goes to the challenge.
+    send<EnterPvpCmd>(owned([this, userId = target->userId](const ArenaState& now) {
+        if (now.fightsLeft < 1) return priceFight(now.nextFightPrice());
+        // The answer brought the challengers anew; the one tapped is fought as the server ranks them now.
+        const auto again =
+            std::ranges::find_if(now.challengers, [&](const auto& each) { return each->userId == userId; });
+        if (again != now.challengers.end()) fightAgainst(*again);
+    }));
+}
+
+void PvpScreen::fightAgainst(const Ref<PvpDTO>& target) {
     FightRoad::toArena(*this, owned([target](const RefList<Embattle>& lineUp) { send<FightPvPCmd>(target, lineUp); }),
                        owned([] { FightDataCenter::ins().screenBeforFight = ScreenConst::SCREEN_PVP; }));
 }

@@ -27,6 +27,7 @@ private:
     void offerFight();
     void priceFight(int price);
     void challenge(const Ref<PvpDTO>& target);
+    void fightAgainst(const Ref<PvpDTO>& target);
 
     static const std::optional<ArenaState>& state() { return ArenaModel::ins().state(); }
 

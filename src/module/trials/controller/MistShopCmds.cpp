@@ -88,6 +88,11 @@ void RefreshUserSecretShopCmd::result(amf::Value answer) {
 }
 
 void RefreshUserSecretShopCmd::emptyResult() {
+    // The goods and the record are asked for again all the same: a server that answers nothing may have acted.
+    InfoTips::ins().showInfo("神秘商店刷新失败");
+}
+
+void RefreshUserSecretShopCmd::unreadableResult() {
     // The goods may have been replaced, and paid for, or not.
     InfoTips::ins().showInfo(FaultInfo::failedCall().message);
 }
@@ -113,6 +118,11 @@ void BuyUserSecretShopCmd::result(amf::Value answer) {
 }
 
 void BuyUserSecretShopCmd::emptyResult() {
+    // What the purchase touches is asked for again all the same: a server that answers nothing may have sold.
+    InfoTips::ins().showInfo("购买失败");
+}
+
+void BuyUserSecretShopCmd::unreadableResult() {
     // The good may have been sold, or not.
     InfoTips::ins().showInfo(FaultInfo::failedCall().message);
 }

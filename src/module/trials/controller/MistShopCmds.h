@@ -42,6 +42,7 @@ public:
 private:
     void result(amf::Value answer) override;
     void emptyResult() override;
+    void unreadableResult() override;
     void fault(const FaultInfo& info) override;
     Holdings touches() const override { return Holding::RECORD | Holding::SHOPS; }
 
@@ -56,6 +57,7 @@ public:
 private:
     void result(amf::Value answer) override;
     void emptyResult() override;
+    void unreadableResult() override;
     void fault(const FaultInfo& info) override;
     Holdings touches() const override { return AWARD_HOLDINGS | Holding::SHOPS; }
 
