@@ -187,11 +187,6 @@ Holdings holdingsChanged(const Player& before, const Player& after) {
     return changed;
 }
 
-/// Reads what a command declares, as the base does when its answer is lost.
-struct Declared : CommandBase {
-    static Holdings of(const CommandBase& command) { return (command.*&Declared::touches)(); }
-};
-
 /// Who the call is made for.
 enum class Start : uint8_t {
     DEMO,     ///< the demo player, at home
@@ -294,7 +289,7 @@ TEST_P(Touches, DeclareAllThatTheServerChanged) {
 
     const Player after = bench.books();
     const Holdings changed = holdingsChanged(bench.before, after);
-    const Holdings declared = Declared::of(*command);
+    const Holdings declared = command->touches();
     if (row.changesNothing) {
         EXPECT_THAT(changedFields(bench.before, after), testing::IsEmpty());
         EXPECT_TRUE(declared.empty()) << namesOf(declared);
@@ -455,7 +450,7 @@ const Row ROWS[] = {
          ScreenDataHolder::ins().selectedUserHero = bench.heroAt(1);
          return bench.made<PutOnEquipCmd>(bench.piece(false), Callback<>{});
      }},
-    {"StrenEquipCmd", [](Bench& bench) { return bench.made<StrenEquipCmd>(bench.piece(true), Callback<>{}); }},
+    {"StrenEquipCmd", [](Bench& bench) { return bench.made<StrenEquipCmd>(bench.piece(true), Callback<bool>{}); }},
     {"SellEquipCmd",
      [](Bench& bench) {
          const Ref<UserEquip> piece = bench.piece(false);

@@ -23,6 +23,10 @@ public:
     void calling(std::string name) { _callName = std::move(name); }
     const std::string& callName() const { return _callName; }
 
+    /// What of the player the call may change on the server. When its outcome is not known (no answer came, it came
+    /// cut, or it could not be read), the client asks the server again for all of it; the call is never resent.
+    virtual Holdings touches() const { return {}; }
+
 protected:
     /// Shows the loading overlay. It is hidden again before the command hears how its call ended.
     void showLoading();
@@ -39,9 +43,6 @@ protected:
     /// For a `fault` that tells the player as usual and then does more.
     static void defaultFault(const FaultInfo& info);
 
-    /// What of the player the call may change on the server. When its outcome is not known (no answer came, it came
-    /// cut, or it could not be read), the client asks the server again for all of it; the call is never resent.
-    virtual Holdings touches() const { return {}; }
     /// For a `result` that finds the answer in a shape it cannot read: the call may have been carried out or not.
     /// Asks again for what it touches, and ends in `unreadableResult`.
     void unreadable();
