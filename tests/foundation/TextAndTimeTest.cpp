@@ -14,7 +14,7 @@ namespace {
 TEST(Texts, TheCompiledTableIsCompleteAndAMissingKeyIsReported) {
     const Scope scope;
     const ProblemLog& problems = Scope::install<ProblemLog>();
-    EXPECT_EQ(GUtil::language().size(), 244U);
+    EXPECT_EQ(GUtil::language().size(), 253U);
     EXPECT_EQ(GUtil::text("combinesucs", 3, 4.0), "升级成功!  等级3->4");
     EXPECT_THAT(GUtil::text("spg1"), testing::EndsWith("<br><br>轻触继续"));
     EXPECT_TRUE(problems.lines.empty());

@@ -10,6 +10,7 @@ namespace {
 
 TEST(Gallery, Login) {
     World world;
+    Driver(world).choose("快速进入");
     {
         Driver player(world);
         snap(player, "login");
@@ -67,6 +68,28 @@ TEST(Gallery, QuickPasswordLost) {
     Driver player(world);
     player.choose("快速进入");
     snap(player, "login-quick-password-lost");
+    player.choose("重新开始");
+    snap(player, "login-quick-afresh");
+    player.takeProblems();
+}
+
+TEST(Gallery, BoundQuickPasswordLost) {
+    World world;
+    Driver(world).choose("快速进入");
+    {
+        Driver player(world);
+        player.choose("快速进入");
+        player.choose("去绑定");
+        player.tap(*player.named("emailT"));
+        player.type("me@example.com");
+        player.tap(*player.named("passT"));
+        player.type("swordfish");
+        player.choose("绑定");
+    }
+    world.dataDir.write("credentials.key", std::string(32, 'x'));
+    Driver player(world);
+    player.choose("快速进入");
+    snap(player, "login-bound-password-lost");
     player.choose("输入密码");
     snap(player, "login-quick-password");
 }

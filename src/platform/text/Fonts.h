@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Scope.h"
@@ -11,6 +13,10 @@
 namespace kordane {
 
 enum class Typeface : uint8_t { Body, BodyBold, Title };
+
+class FaceFinder;
+class GlyphPages;
+class TextShaper;
 
 Typeface typefaceFor(std::string_view fontName, bool bold);
 
@@ -69,8 +75,12 @@ public:
     size_t fallbacksOpen() const;
 
 private:
-    struct Library;
-    std::unique_ptr<Library> _library;
+    std::unique_ptr<FaceFinder> _faces;
+    std::unique_ptr<GlyphPages> _pages;
+    // It holds on to the faces, so it goes first.
+    std::unique_ptr<TextShaper> _shaper;
+    /// By `Typeface`, the advances asked for.
+    std::array<std::unordered_map<char32_t, double>, 3> _advances;
 };
 
 /// Whether a character is never seen by itself: a control, a joiner, a variation selector or a tag.

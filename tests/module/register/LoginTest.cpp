@@ -180,43 +180,104 @@ TEST_F(Login, AQuickAccountThatCannotBeReadIsNotReplaced) {
     EXPECT_EQ(run.sent(), Texts{"loginUser|q1@quick|made-up"});
 }
 
-TEST_F(Login, AQuickAccountWhosePasswordIsLostIsToldOfAndKeptUntilThePlayerChooses) {
-    const std::vector<std::pair<const char*, std::string>> losses{
-        {"credentials.json", R"({"qpass": {"sealed": )"}, // damaged
-        {"credentials.key", std::string(32, 'x')},        // another machine's
-    };
-    for (const auto& [file, content] : losses) {
-        for (const char* choice : {"passwordBtn", "afreshBtn"}) {
-            World here;
-            LoginRun(here).use("quickEnterBtn");
-            here.dataDir.write(file, content);
-            LoginRun run(here);
-            for (int press = 0; press < 2; ++press) {
-                run.use("quickEnterBtn");
-                EXPECT_TRUE(run.sees("快速账号的密码已无法读取") && run.sees("账号：q1@quick")) << file;
-                EXPECT_FALSE(run.sees("暂时无法读取"));
-                EXPECT_EQ(run.sent(), Texts{}) << file;
-                EXPECT_EQ(LocalRecord::ins().getText("qemail"), QUICK.email);
-                if (press == 0) run.use("passwordBtn");
-            }
-            run.takeProblems();
+/// The ways in which the device loses the passwords that it keeps: a damaged file, or another machine's key.
+const std::vector<std::pair<const char*, std::string>> PASSWORD_LOSSES{
+    {"credentials.json", R"({"qpass": {"sealed": )"},
+    {"credentials.key", std::string(32, 'x')},
+};
 
-            run.use(choice);
-            if (std::string_view(choice) == "afreshBtn") {
-                EXPECT_EQ(run.sent(), (Texts{"quickRegistMUser", "loginUser|q1@quick|made-up"})) << file;
-                continue;
-            }
-            EXPECT_EQ(std::dynamic_pointer_cast<TextInput>(run.named("emailT"))->text(), QUICK.email);
-            run.use("passT");
-            run.type(QUICK.password);
-            run.use("loginBtn");
-            EXPECT_TRUE(run.loggedIn()) << file;
+/// Makes a quick account on the device, never bound, and then loses its password as the first of the losses does.
+void loseQuickPassword(World& here, const std::pair<const char*, std::string>& loss = PASSWORD_LOSSES.front()) {
+    LoginRun(here).use("quickEnterBtn");
+    here.dataDir.write(loss.first, loss.second);
+}
 
-            LoginRun again(here);
-            again.use("quickEnterBtn");
-            again.use("ignoreBtn");
-            EXPECT_EQ(again.sent(), Texts{"loginUser|q1@quick|made-up"}) << file;
+TEST_F(Login, AQuickAccountNeverBoundWhosePasswordIsLostIsSaidToBeOutOfReach) {
+    for (const auto& loss : PASSWORD_LOSSES) {
+        World here;
+        loseQuickPassword(here, loss);
+        LoginRun run(here);
+        for (int press = 0; press < 2; ++press) {
+            // Its password was made by the server and never shown, so nobody can type it.
+            run.use("quickEnterBtn");
+            EXPECT_TRUE(run.sees("无法在此找回快速账号的进度") && run.sees("账号：q1@quick")) << loss.first;
+            EXPECT_FALSE(run.named("passwordBtn") || run.sees("输入密码")) << loss.first;
+            run.use("backBtn");
         }
+        run.takeProblems();
+        EXPECT_EQ(run.sent(), Texts{}) << loss.first;
+        EXPECT_EQ(LocalRecord::ins().getText("qemail"), QUICK.email) << loss.first;
+    }
+}
+
+TEST_F(Login, StartingAfreshFromAQuickAccountOutOfReachIsAskedOnceMore) {
+    loseQuickPassword(world);
+    LoginRun run(world);
+    run.takeProblems();
+    run.use("quickEnterBtn");
+    run.use("afreshBtn");
+    EXPECT_TRUE(run.sees("确定要重新开始吗？") && run.sees("q1@quick"));
+    run.use("cancelBtn");
+    EXPECT_TRUE(run.sees("无法在此找回快速账号的进度"));
+    run.use("afreshBtn");
+    EXPECT_EQ(run.sent(), Texts{});
+    EXPECT_EQ(LocalRecord::ins().getText("qemail"), QUICK.email);
+
+    run.use("confirmAfreshBtn");
+    EXPECT_EQ(run.sent(), (Texts{"quickRegistMUser", "loginUser|q1@quick|made-up"}));
+    EXPECT_TRUE(run.loggedIn());
+}
+
+TEST_F(Login, ANewQuickAccountKeepsTheAddressOfEachOneThatItReplaces) {
+    loseQuickPassword(world);
+    for (const std::string next : {"q2@quick", "q3@quick"}) {
+        LoginRun run(world);
+        run.takeProblems();
+        run.peer().answer("quickRegistMUser", amf::Value::map({{"email", next}, {"unEnPassword", "made-up-too"}}));
+        run.use("quickEnterBtn");
+        run.use("afreshBtn");
+        run.use("confirmAfreshBtn");
+        ASSERT_TRUE(run.loggedIn()) << next;
+        world.dataDir.write(PASSWORD_LOSSES.front().first, PASSWORD_LOSSES.front().second);
+    }
+    LoginRun later(world);
+    later.takeProblems();
+    EXPECT_EQ(LocalRecord::ins().getText("qemail"), "q3@quick");
+    EXPECT_EQ(LocalRecord::ins().getText("oldQemails"), "q1@quick\nq2@quick");
+}
+
+TEST_F(Login, ABoundQuickAccountWhosePasswordIsLostTakesThePasswordThatThePlayerChose) {
+    for (const auto& [file, content] : PASSWORD_LOSSES) {
+        World here;
+        LoginRun(here).use("quickEnterBtn");
+        {
+            LoginRun run(here);
+            run.use("quickEnterBtn");
+            run.use("goBindBtn");
+            run.fill(OWN);
+            run.use("bindBtn");
+            ASSERT_TRUE(run.loggedIn()) << file;
+        }
+        here.dataDir.write(file, content);
+        LoginRun run(here);
+        for (int press = 0; press < 2; ++press) {
+            run.use("quickEnterBtn");
+            EXPECT_TRUE(run.sees("快速账号的密码已无法读取") && run.sees("账号：me@example.com")) << file;
+            EXPECT_EQ(run.sent(), Texts{}) << file;
+            if (press == 0) run.use("passwordBtn");
+        }
+        run.takeProblems();
+
+        run.use("passwordBtn");
+        EXPECT_EQ(std::dynamic_pointer_cast<TextInput>(run.named("emailT"))->text(), OWN.email);
+        run.use("passT");
+        run.type(OWN.password);
+        run.use("loginBtn");
+        EXPECT_TRUE(run.loggedIn()) << file;
+
+        LoginRun again(here);
+        again.use("quickEnterBtn");
+        EXPECT_EQ(again.sent(), Texts{"loginUser|me@example.com|swordfish"}) << file;
     }
 }
 

@@ -19,6 +19,8 @@ struct Keys {
 constexpr Keys LAST{"email", "password"};
 constexpr Keys QUICK{"qemail", "qpass"};
 constexpr const char* HAS_BINDED = "hasBinded";
+/// The addresses of the quick accounts that a new one took the place of, one a line.
+constexpr const char* REPLACED_QUICK_EMAILS = "oldQemails";
 
 /// The passwords of this run that are yet to reach the credential storage, by key. Without them, the next run would
 /// find no quick account and make another one.
@@ -60,6 +62,17 @@ void write(Keys keys, const Account& account) {
     LocalRecord::ins().set(keys.email, account.email);
 }
 
+/// A quick account whose password is gone still has an address, by which the player can name the progress that they
+/// lost: a new quick account does not take that away.
+void keepReplacedAddress(const std::string& replacing) {
+    LocalRecord& record = LocalRecord::ins();
+    const auto old = record.getText(QUICK.email);
+    if (!old || old->empty() || *old == replacing) return;
+    std::string kept = record.getText(REPLACED_QUICK_EMAILS).value_or("");
+    if (("\n" + kept + "\n").find("\n" + *old + "\n") != std::string::npos) return;
+    record.set(REPLACED_QUICK_EMAILS, kept.empty() ? *old : kept + "\n" + *old);
+}
+
 void writeQuick(const Account& account, bool bound) {
     write(QUICK, account);
     LocalRecord::ins().set(HAS_BINDED, bound);
@@ -99,6 +112,7 @@ void confirmLogin(const Account& account) {
 }
 
 void rememberQuickRegistration(const Account& account) {
+    keepReplacedAddress(account.email);
     writeQuick(account, false);
     rememberLogin(account);
 }

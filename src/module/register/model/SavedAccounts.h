@@ -33,6 +33,7 @@ void rememberLogin(const Account& account);
 /// After a login that succeeded: the quick account's password, where it was lost and this is that account, is kept
 /// again.
 void confirmLogin(const Account& account);
+/// The address of the quick account that it replaces stays in the record.
 void rememberQuickRegistration(const Account& account);
 void rememberBind(const Account& account);
 void forget();

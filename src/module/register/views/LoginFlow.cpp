@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/utils/GUtil.h"
 #include "foundation/utils/GameStatisticsUtil.h"
 #include "module/register/controller/AccountCommands.h"
 #include "module/register/views/BindPanel.h"
@@ -52,8 +53,10 @@ void LoginFlow::quickEnter() {
     // A new quick account would take the place of the one whose password is missing, and its progress with it.
     if (quick.state == State::Unavailable) {
         backToLoginFrame("暂时无法读取已保存的账号，请解锁密钥环后重试");
-    } else if (quick.state == State::Lost) {
+    } else if (quick.state == State::Lost && savedAccounts::hasBinded()) {
         showLostPrompt(quick.account.email);
+    } else if (quick.state == State::Lost) {
+        showUnreachablePrompt(quick.account.email);
     } else if (quick.state == State::None) {
         quickRegister();
     } else if (savedAccounts::hasBinded()) {
@@ -69,15 +72,35 @@ void LoginFlow::quickRegister() {
 }
 
 void LoginFlow::showLostPrompt(const std::string& email) {
-    LoginPrompt& prompt =
-        show(make<LoginPrompt>("账号提示", "快速账号的密码已无法读取",
-                               "账号：" + email + "\n输入密码可继续使用；\n重新开始将无法找回原进度。"));
-    listen(*prompt.addButton("afreshBtn", LoginSheet::Place::Left, "blue", "重新开始"), LoginButton::PRESSED, [this] {
-        show(_loginPanel);
-        quickRegister();
-    });
-    listen(*prompt.addButton("passwordBtn", LoginSheet::Place::Right, "green", "输入密码"), LoginButton::PRESSED,
-           [this, email] { show(_loginPanel).askPassword(email); });
+    LoginPrompt& prompt = show(make<LoginPrompt>(GUtil::text("quickLostTitle"), GUtil::text("quickLostHead"),
+                                                 GUtil::text("quickLostBody", email)));
+    listen(*prompt.addButton("afreshBtn", LoginSheet::Place::Left, "blue", GUtil::text("quickAfresh")),
+           LoginButton::PRESSED, [this] { startAfresh(); });
+    listen(*prompt.addButton("passwordBtn", LoginSheet::Place::Right, "green", GUtil::text("quickPassword")),
+           LoginButton::PRESSED, [this, email] { show(_loginPanel).askPassword(email); });
+}
+
+void LoginFlow::showUnreachablePrompt(const std::string& email) {
+    LoginPrompt& prompt = show(make<LoginPrompt>(GUtil::text("quickLostTitle"), GUtil::text("quickUnreachableHead"),
+                                                 GUtil::text("quickUnreachableBody", email)));
+    listen(*prompt.addButton("backBtn", LoginSheet::Place::Left, "blue", GUtil::text("gologinBtn")),
+           LoginButton::PRESSED, [this] { show(_loginPanel).resume(); });
+    listen(*prompt.addButton("afreshBtn", LoginSheet::Place::Right, "green", GUtil::text("quickAfresh")),
+           LoginButton::PRESSED, [this, email] { confirmAfresh(email); });
+}
+
+void LoginFlow::confirmAfresh(const std::string& email) {
+    LoginPrompt& prompt = show(make<LoginPrompt>(GUtil::text("quickLostTitle"), GUtil::text("quickAfreshHead"),
+                                                 GUtil::text("quickAfreshBody", email)));
+    listen(*prompt.addButton("cancelBtn", LoginSheet::Place::Left, "blue", GUtil::text("cancle")), LoginButton::PRESSED,
+           [this, email] { showUnreachablePrompt(email); });
+    listen(*prompt.addButton("confirmAfreshBtn", LoginSheet::Place::Right, "green", GUtil::text("quickAfresh")),
+           LoginButton::PRESSED, [this] { startAfresh(); });
+}
+
+void LoginFlow::startAfresh() {
+    show(_loginPanel);
+    quickRegister();
 }
 
 void LoginFlow::quickLogin(const Account& account) {

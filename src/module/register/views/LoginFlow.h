@@ -21,8 +21,15 @@ public:
 private:
     void quickEnter();
     void quickRegister();
-    /// The quick account's password will never be read again: the player may type it, or start afresh.
+    /// The bound quick account's password will never be read again: the player may type the one they chose, or start
+    /// afresh.
     void showLostPrompt(const std::string& email);
+    /// A quick account that was never bound had a password that the server made and never showed, so once the device
+    /// cannot read it, nobody can log in with it from here.
+    void showUnreachablePrompt(const std::string& email);
+    /// Asks once more before a new quick account takes the place of one whose progress cannot be reached.
+    void confirmAfresh(const std::string& email);
+    void startAfresh();
     void quickLogin(const Account& account);
     void onQuickLogin(const AccountOutcome& outcome);
     void showBindPrompt(const Account& quick);

@@ -45,6 +45,11 @@ void LoginPanel::showRegFrame() {
     if (!_regFrame->parent()) _frames->addChild(_regFrame);
 }
 
+void LoginPanel::resume() {
+    endCall();
+    showLoginFrame();
+}
+
 void LoginPanel::showFailure(const std::string& text) {
     endCall();
     showLoginFrame();

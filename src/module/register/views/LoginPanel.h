@@ -22,6 +22,8 @@ public:
     /// Fills the login frame.
     void setAccount(const Account& account) { _loginFrame->setAccount(account); }
 
+    /// Takes input again, on the login frame, as it was.
+    void resume();
     /// Takes input again, on the login frame, which says what went wrong.
     void showFailure(const std::string& text);
     /// Takes input again, on the login frame, filled with the e-mail and waiting for its password.
