@@ -180,6 +180,25 @@ TEST(SilentServer, ACallThatIsNeverAnsweredFailsWhenItsTimeIsUpAndIsNotSentAgain
     EXPECT_EQ(port.connections(), 1);
 }
 
+/// The replies to one call served by `server` on a loopback port, and how long they took to come, or `patience`.
+std::pair<std::vector<RemoteReply>, std::chrono::steady_clock::duration> callServedBy(
+    httplib::Server& server, CurlTransport& transport, std::chrono::milliseconds patience) {
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+
+    std::vector<RemoteReply> replies;
+    const auto start = std::chrono::steady_clock::now();
+    RemotingConnection("http://127.0.0.1:" + std::to_string(port) + "/amf", VosMap::ins())
+        .call("shopClient.buy", {7}, [&](const RemoteReply& reply) { replies.push_back(reply); });
+    for (transport.pump(); replies.empty() && std::chrono::steady_clock::now() - start < patience; transport.pump())
+        transport.waitForActivity(100ms);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    server.stop();
+    serving.join();
+    return {std::move(replies), waited};
+}
+
 TEST(SlowServer, AnAnswerThatKeepsComingIsHeardWholeHoweverLongItTakes) {
     static constexpr std::chrono::milliseconds LIMIT = 1s;
     Scope scope;
@@ -202,23 +221,12 @@ TEST(SlowServer, AnAnswerThatKeepsComingIsHeardWholeHoweverLongItTakes) {
                 return true;
             });
     });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
-
-    std::vector<RemoteReply> replies;
-    const auto start = std::chrono::steady_clock::now();
-    RemotingConnection("http://127.0.0.1:" + std::to_string(port) + "/amf", VosMap::ins())
-        .call("shopClient.buy", {7}, [&](const RemoteReply& reply) { replies.push_back(reply); });
-    for (transport.pump(); replies.empty() && std::chrono::steady_clock::now() - start < LIMIT * 10; transport.pump())
-        transport.waitForActivity(100ms);
-    server.stop();
-    serving.join();
+    const auto [replies, waited] = callServedBy(server, transport, LIMIT * 10);
 
     ASSERT_EQ(replies.size(), 1U) << "the call is still open";
     EXPECT_EQ(replies[0].status, Status::Result) << "a flowing answer was cut off";
     EXPECT_EQ(replies[0].value.toText(), std::string(1000, 'x'));
-    EXPECT_GT(std::chrono::steady_clock::now() - start, LIMIT * 2);
+    EXPECT_GT(waited, LIMIT * 2);
 }
 
 TEST(TricklingServer, ACallWhoseAnswerNeverEndsFailsAfterSixStallLimitsAndIsNotSentAgain) {
@@ -235,19 +243,7 @@ TEST(TricklingServer, ACallWhoseAnswerNeverEndsFailsAfterSixStallLimitsAndIsNotS
             return sink.write("\0", 1);
         });
     });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
-
-    std::vector<RemoteReply> replies;
-    const auto start = std::chrono::steady_clock::now();
-    RemotingConnection("http://127.0.0.1:" + std::to_string(port) + "/amf", VosMap::ins())
-        .call("shopClient.buy", {7}, [&](const RemoteReply& reply) { replies.push_back(reply); });
-    for (transport.pump(); replies.empty() && std::chrono::steady_clock::now() - start < LIMIT * 20; transport.pump())
-        transport.waitForActivity(100ms);
-    const auto waited = std::chrono::steady_clock::now() - start;
-    server.stop();
-    serving.join();
+    const auto [replies, waited] = callServedBy(server, transport, LIMIT * 20);
 
     ASSERT_EQ(replies.size(), 1U) << "the call is still open";
     EXPECT_EQ(replies[0].status, Status::CallFailed);
