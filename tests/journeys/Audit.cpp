@@ -13,7 +13,9 @@
 #include "foundation/model/GameModel.h"
 #include "foundation/model/GlobalVars.h"
 #include "foundation/service/Resync.h"
+#include "module/fight/model/IGateItem.h"
 #include "module/hero/views/lineup/FightHeroEmbattleFrame.h"
+#include "module/pvp/views/PvpScreen.h"
 #include "platform/amf/Codec.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
@@ -77,6 +79,14 @@ void Audit::hear(const std::string& request, const std::string& answer) {
 }
 
 void Audit::beforeMove() {
+    // Whatever the last move brought may be of the day on which it began, though no quiet step came after it.
+    for (const auto& [chapter, gates] : GameModel::ins().pveGates) {
+        for (const auto& gate : gates) dayOf(gate);
+    }
+    for (const auto& tile : _player.all<IGateItem>()) {
+        if (const auto gate = tile->gate()) dayOf(gate);
+    }
+    for (const auto& arena : _player.all<PvpScreen>()) dayOf(arena);
     _dayBeforeMove = dayAt(_server.nowMs());
 }
 

@@ -31,7 +31,8 @@ public:
     /// Watches the answers that reach the client; a refusing wire must be in place already.
     Audit(Driver& player, LocalServer& server, int userId);
 
-    /// Before each move of the player: what the client fetches during it was fetched no earlier than now.
+    /// Before each move of the player: what the client fetches during it was fetched no earlier than now, and what it
+    /// fetched during the last one no earlier than that one began.
     void beforeMove();
     /// No call is out and no clip plays, so the client has booked all that it has heard.
     bool isQuiet() const;
