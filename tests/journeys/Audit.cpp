@@ -54,6 +54,10 @@ std::optional<std::string> checkedOrder(const amf::Message& call) {
 Audit::Audit(Driver& player, LocalServer& server, int userId) : _player(player), _server(server), _userId(userId) {
     everyFrame(_frames, [this](Seconds passed) {
         _frameTime += passed;
+        if (const int fetches = Resync::ins().fetches(); fetches != _fetchesSeen) {
+            _fetchesSeen = fetches;
+            _lastFetchAt = _frameTime;
+        }
         if (!Resync::ins().settling())
             _resyncSince.reset();
         else if (!_resyncSince)
@@ -129,6 +133,9 @@ std::vector<std::string> Audit::differences() {
     if (lags.resyncing && _resyncSince && _frameTime - *_resyncSince > LONGEST_RESYNC)
         found.push_back(fmt::format("the client has been asking the server again for {:.1f} s",
                                     (_frameTime - *_resyncSince).count()));
+    if (lags.resyncing && _resyncSince && _frameTime - std::max(*_resyncSince, _lastFetchAt) > LONGEST_SILENCE)
+        found.push_back(fmt::format("the client has stopped asking the server again {:.1f} s ago",
+                                    (_frameTime - std::max(*_resyncSince, _lastFetchAt)).count()));
     // A deed done late is heard of when the client next looks, which it does now and then after a call in doubt.
     if (_lateDeedAt && _frameTime - *_lateDeedAt < LONGEST_LATE_DEED) lags.resyncing = true;
 

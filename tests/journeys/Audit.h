@@ -21,9 +21,13 @@ namespace kordane {
 class Audit {
 public:
     /// The longest that the client may take to ask again, in its frame time, for what a call in doubt changed. A
-    /// resync lasts as long as its fetches keep failing: with one call in five refused, the thirteen fetches in a row
-    /// that this allows are all refused about once in a billion resyncs, while a resync that stopped asking never ends.
-    static constexpr Seconds LONGEST_RESYNC{20};
+    /// resync lasts as long as its fetches keep failing, with pauses that double up to a minute while nothing else is
+    /// answered: with one call in five refused, the ten fetches in a row that this allows are all refused about once
+    /// in ten million resyncs, while a resync that stopped asking never ends.
+    static constexpr Seconds LONGEST_RESYNC{300};
+    /// The longest that a resync may go without starting a fetch: the longest pause between two tries, and some
+    /// frames.
+    static constexpr Seconds LONGEST_SILENCE{65};
     /// The longest that the client may take, in its frame time, to hold what the server did late, after answering
     /// calls sent after it: the longest pause between two looks after a call in doubt, and a fetch that is refused.
     static constexpr Seconds LONGEST_LATE_DEED{20};
@@ -68,6 +72,8 @@ private:
     Owner _frames;
     Seconds _frameTime{0}; ///< as the client's animations and delays have seen it pass
     std::optional<Seconds> _resyncSince;
+    Seconds _lastFetchAt{0}; ///< the last time that the resync started a fetch
+    int _fetchesSeen = 0;
     std::optional<Seconds> _lateDeedAt;
 };
 

@@ -82,8 +82,18 @@ TEST(Holdings, TheAuditWaitsForAResyncButNotForLong) {
     EXPECT_NE(found[0].find("asking the server again"), std::string::npos) << found[0];
 
     player.peer().unscript("recoverEnergy");
-    player.wait(Resync::RETRY_PAUSE + 1s);
+    player.wait(Resync::LONGEST_PAUSE + 1s);
     EXPECT_TRUE(audit.differences().empty()) << "the record has come";
+
+    // A resync that asks nothing more.
+    Resync::ins().teach(Holding::RECORD, [](Callback<bool> /*settled*/) {});
+    Resync::ins().ask(Holding::RECORD);
+    player.wait(Audit::LONGEST_SILENCE - 2s);
+    EXPECT_TRUE(audit.differences().empty());
+    player.wait(3s);
+    const std::vector<std::string> silent = audit.differences();
+    ASSERT_FALSE(silent.empty());
+    EXPECT_NE(silent.back().find("stopped asking"), std::string::npos) << silent.back();
 }
 
 } // namespace

@@ -113,6 +113,7 @@ void Resync::start(Holding holding) {
     started.wanted = false;
     started.inFlight = true;
     started.look.cancel();
+    ++_fetches;
     // Settles once, whichever way the fetch ends.
     auto once = std::make_shared<bool>(false);
     started.fetch(owned([this, holding, once](bool came) {

@@ -109,6 +109,8 @@ public:
     bool inDoubt(Holdings holdings) const;
     /// How many resyncs have been started, for a caller that wants to see that one was.
     int asked() const { return _asked; }
+    /// How many fetches it has started, for a caller that watches it keep asking.
+    int fetches() const { return _fetches; }
 
     // The order of bookings.
 
@@ -166,6 +168,7 @@ private:
 
     std::array<Kind, HOLDING_KINDS> _kinds;
     int _asked = 0;
+    int _fetches = 0;
     Stamp _stamps = 0;
 };
 
