@@ -109,6 +109,25 @@ TEST_F(Program, KeepsEveryAnsweredCallThroughAKill) {
     }
 }
 
+TEST_F(Program, KeepsItsFilesToTheOwnerWhateverTheyAllowedBefore) {
+    const std::vector<std::string> options = {"--port", "0", "--db", database, "--demo", "me@example.com:a"};
+    const std::string files[] = {database, database + "-wal", database + "-shm"};
+    using std::filesystem::perms;
+    {
+        const ServerProcess killed(options);
+        killed.ask("commonClient.loginUser", {"me@example.com", "a"});
+    }
+    for (const std::string& file : files) {
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        std::filesystem::permissions(file, perms::all);
+    }
+    const ServerProcess server(options);
+    server.ask("commonClient.loginUser", {"me@example.com", "a"});
+    for (const std::string& file : files) {
+        EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write) << file;
+    }
+}
+
 TEST_F(Program, ReadsDemoPasswordsThatNoOtherUserCanList) {
     const std::string passwords = folder + "/passwords";
     std::ofstream(passwords) << "first\r\nthird\n";
