@@ -44,7 +44,7 @@ amf::Value settle(Call& call, const Fight& fight, const Earnings& earnings) {
         raised->curExp -= earnings.exp;
         record.set("userBase", raised);
     }
-    player.gold += earnings.gold;
+    addCapped(player.gold, earnings.gold);
     return record;
 }
 

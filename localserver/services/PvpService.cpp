@@ -18,7 +18,7 @@ constexpr int TOP_RANKS = 10;
 constexpr int CHALLENGER_REACH[] = {2, 8, 18, 30};
 
 Ref<PvpAward> awardOfRank(const Tables& tables, int rank) {
-    return tables.arenaAwards.where([&](const PvpAward& award) { return award.rankBegin <= rank; }).back();
+    return tables.arenaAwards.lastWhere([&](const PvpAward& award) { return award.rankBegin <= rank; });
 }
 
 /// Joins the ladder, which is open from a level on.
@@ -131,8 +131,8 @@ Value acquirePvpRankAward(Call& call) {
     Player& player = call.player();
     const Ref<PvpAward> award = ownAward(call);
     require(std::exchange(player.arenaAwardPeriod, periodOf(call)) != periodOf(call), "本期奖励已经领过了");
-    player.gold += award->goldMoney;
-    player.repute += award->repute;
+    addCapped(player.gold, award->goldMoney);
+    addCapped(player.repute, award->repute);
     return Value::map({{"serverTime", call.now},
                        {"goldMoney", award->goldMoney},
                        {"repute", award->repute},

@@ -170,12 +170,43 @@ TEST_F(OverHttp, KeepsOnlyTheNewestUnpaidOrders) {
     for (int i = 0; i < 25; ++i) orders.push_back(call("paymentClient.generateEncryptUserOrder", {2}).value.toText());
 
     EXPECT_EQ(std::set(orders.begin(), orders.end()).size(), orders.size());
-    EXPECT_EQ(state().orders.size(), 11);
+    EXPECT_EQ(state().orders.size(), 10);
     EXPECT_EQ(notify(address, orders[39]), 404);
     EXPECT_EQ(notify(address, orders[40]), 200);
+    const int crystals = state().crystals;
     EXPECT_EQ(notify(address, orders[20]), 200);
+    EXPECT_EQ(state().crystals, crystals);
     EXPECT_FALSE(call("paymentClient.queryEncryptUserOrder", {orders[0]}).ok);
+    EXPECT_EQ(call("paymentClient.queryEncryptUserOrder", {orders[20]}).value["status"].toInt(), 2);
     EXPECT_TRUE(call("paymentClient.queryEncryptUserOrder", {orders[49]}).ok);
+
+    // What a paid order leaves behind does not grow with their number.
+    const size_t stored = encodePlayer(std::make_shared<Player>(state())).size();
+    for (int i = 0; i < 100; ++i) {
+        orders.push_back(call("paymentClient.generateEncryptUserOrder", {2}).value.toText());
+        ASSERT_EQ(notify(address, orders.back()), 200);
+    }
+    EXPECT_LE(encodePlayer(std::make_shared<Player>(state())).size(), stored + 32);
+    EXPECT_EQ(notify(address, orders[60]), 200);
+    EXPECT_EQ(state().crystals, crystals + 100 * 60);
+}
+
+TEST_F(OverHttp, TakesThePaidOrdersThatAnEarlierVersionKeptInFull) {
+    me = server.addPlayerPastGuide();
+    server.edit(me, [this](Player& earlier) {
+        for (int i = 1; i <= 3; ++i) {
+            earlier.orders.push_back(
+                std::make_shared<Order>(Order{std::to_string(me) + "-" + std::to_string(i), 2, i != 2}));
+        }
+    });
+    EXPECT_EQ(state().orders.size(), 1);
+    const int crystals = state().crystals;
+    const std::string address = payUrl();
+    EXPECT_EQ(notify(address, std::to_string(me) + "-3"), 200);
+    EXPECT_EQ(state().crystals, crystals);
+    EXPECT_EQ(notify(address, std::to_string(me) + "-2"), 200);
+    EXPECT_GT(state().crystals, crystals);
+    EXPECT_EQ(call("paymentClient.generateEncryptUserOrder", {2}).value.toText(), std::to_string(me) + "-4");
 }
 
 TEST_F(OverHttp, PausesAnAccountAfterAFewWrongPasswords) {

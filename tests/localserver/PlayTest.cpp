@@ -241,18 +241,43 @@ TEST_F(Play, AnOrderPaysOutOnceAndOnlyAfterTheNotice) {
     EXPECT_TRUE(ask("noticeClient.listPayAwards").isNull());
 }
 
+TEST_F(Play, SumsThatGrowForEverNeitherWrapNorTakeTheServerDown) {
+    me = server.addPlayerPastGuide();
+    constexpr int MOST = std::numeric_limits<int>::max();
+    server.edit(me, [](Player& rich) { rich.crystalsBought = rich.crystals = MOST - 10; });
+    const std::string order = ask("paymentClient.generateEncryptUserOrder", {4}).toText();
+    ASSERT_TRUE(server.game().confirmPayment(order));
+    EXPECT_EQ(state().crystalsBought, int64_t{MOST} + 990);
+    EXPECT_EQ(state().crystals, MOST);
+    EXPECT_EQ(ask("paymentClient.queryEncryptUserOrder", {order})["vip"]["level"].toInt(), 6);
+
+    // As an earlier version left it, in 32 bits.
+    server.edit(me, [](Player& wrapped) { wrapped.crystalsBought = -2'147'483'000; });
+    EXPECT_EQ(state().crystalsBought, 2'147'484'296);
+    EXPECT_EQ(ask("mainClient.init")["vip"]["level"].toInt(), 6);
+
+    const Table<Vip> fromSixty(Value::array({Vip{.id = 1, .level = 1, .inputMoneyBegin = 60}}));
+    EXPECT_THROW(fromSixty.lastWhere([](const Vip& vip) { return vip.inputMoneyBegin <= 0; }), std::runtime_error);
+}
+
 TEST_F(Play, AnArenaWinSwapsTheRanksAndAwardsComeOnceAPeriod) {
     me = server.addDemoPlayer();
-    const RefList<Embattle> team = server.embattles(me, 1001);
     server.edit(me, [](Player& player) {
         for (const auto& hero : player.heroes) hero->level = 500;
     });
     const auto rival = ask("pvpClient.enterPvp")["pvpDTOs"].list<PvpDTO>().at(0);
-    for (int i = 0; i < 5; ++i) ask("pvpClient.fightVsFreindV2", {rival->userId, team});
-    EXPECT_TRUE(refuses("pvpClient.fightVsFreindV2", {rival->userId, team}));
+    ask("pvpClient.fightVsFreindV2", {rival->userId, server.embattles(me, 1001)});
     const RefList<PvpDTO> top = ask("pvpClient.allTopRankList")["pvpDTOs"].list<PvpDTO>();
     EXPECT_EQ(top.at(rival->rank - 1)->userId, me);
     EXPECT_EQ(top.at(server.tables().demo.arenaRank - 1)->userId, rival->userId);
+    const auto challenger = [&] {
+        const RefList<PvpDTO> tiles = ask("pvpClient.enterPvp")["pvpDTOs"].list<PvpDTO>();
+        return (tiles.at(0)->userId == me ? tiles.at(1) : tiles.at(0))->userId;
+    };
+    for (int partner = 1002; partner < 1006; ++partner) {
+        ask("pvpClient.fightVsFreindV2", {challenger(), server.embattles(me, partner)});
+    }
+    EXPECT_TRUE(refuses("pvpClient.fightVsFreindV2", {challenger(), server.embattles(me, 1006)}));
 
     const int crystals = state().crystals;
     ask("pvpClient.addFightCount");
