@@ -6,7 +6,7 @@
 /// What gate fights and arena fights share: the team that the caller sends, and the rewards of the record.
 namespace kordane::localserver {
 
-/// The team of a list of `Embattle` records: own heroes and at most one partner, who counts as used today.
+/// The team of a list of `Embattle` records: own heroes and at most one partner, in the partner's place and once a day.
 Team mustered(Call& call, const amf::Value& embattles);
 
 /// A fight earns no repute: the result panels would show it without booking it, and the books would part.

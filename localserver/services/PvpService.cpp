@@ -110,7 +110,8 @@ Value fightVsFreindV2(Call& call) {
     const int rank = ownRank(call, ladder);
     const Player& opponent = call.other(call.integer(0));
     const int opponentRank = ladder.rankOf(opponent.userId);
-    require(opponentRank != 0 && opponentRank != rank && opponent.heroAt(slot::CAPTAIN), "不能挑战这名玩家");
+    // Only those whom the arena offers, or a player could climb to the top in a few fights.
+    require(ranksShown(rank, false).contains(opponentRank) && opponent.heroAt(slot::CAPTAIN), "不能挑战这名玩家");
     const Ref<PvpAward> award = awardOfRank(call.tables, rank);
     require(fightsLeft(call, *award) > 0, "今日的挑战次数已用完");
     ++call.player().today->arenaFights;

@@ -293,6 +293,44 @@ TEST_F(Play, AnArenaWinSwapsTheRanksAndAwardsComeOnceAPeriod) {
     }
 }
 
+TEST_F(Play, TheArenaTakesOnlyTheChallengersThatItOffers) {
+    me = server.addDemoPlayer();
+    const int second = server.addDemoPlayer("second@example.com");
+    EXPECT_EQ(server.call(second, "pvpClient.enterPvp").value["ownRank"].toInt(), server.tables().demo.arenaRank + 1);
+    server.edit(me, [](Player& player) {
+        for (const auto& hero : player.heroes) hero->level = 500;
+    });
+    const RefList<PvpDTO> offered = ask("pvpClient.enterPvp")["pvpDTOs"].list<PvpDTO>();
+    ASSERT_EQ(offered.size(), 4);
+    ASSERT_EQ(offered.front()->rank, 6);
+    const RefList<PvpDTO> top = ask("pvpClient.allTopRankList")["pvpDTOs"].list<PvpDTO>();
+    // Above, too far above, the player, and below.
+    for (const int rank : {1, 4, 9, 10}) {
+        EXPECT_TRUE(refuses("pvpClient.fightVsFreindV2", {top.at(rank - 1)->userId, server.embattles(me)})) << rank;
+    }
+    EXPECT_EQ(state().today->arenaFights, 0);
+    ask("pvpClient.fightVsFreindV2", {offered.front()->userId, server.embattles(me)});
+    EXPECT_EQ(ask("pvpClient.enterPvp")["ownRank"].toInt(), 6);
+}
+
+TEST_F(Play, APartnerFightsOnceADayInThePartnersPlace) {
+    me = server.addDemoPlayer();
+    RefList<Embattle> asCaptain = server.embattles(me);
+    std::erase_if(asCaptain, [](const auto& place) { return place->position == slot::CAPTAIN; });
+    asCaptain.push_back(std::make_shared<Embattle>(Embattle{1001, unset, unset, slot::CAPTAIN}));
+    EXPECT_TRUE(refuses("pveClient.fightPveGateV2", {10010001, asCaptain}));
+
+    for (const int partner : {1001, PARTNER_ID}) {
+        ask("pveClient.fightPveGateV2", {10010001, server.embattles(me, partner)});
+        EXPECT_TRUE(refuses("pveClient.fightPveGateV2", {10010001, server.embattles(me, partner)})) << partner;
+    }
+    const auto offered = ask("friendClient.getFriendRecommendation", {1})["friends"].list<UserDTO>();
+    EXPECT_TRUE(std::ranges::none_of(
+        offered, [](const auto& user) { return user->userId == 1001 || user->userId == PARTNER_ID; }));
+    server.advance(std::chrono::hours(24));
+    ask("pveClient.fightPveGateV2", {10010001, server.embattles(me, PARTNER_ID)});
+}
+
 TEST_F(Play, FriendshipsHaveTwoSides) {
     const int other = server.addPlayerPastGuide("other@example.com");
     me = server.addPlayerPastGuide();
