@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <poll.h>
+#include <sys/resource.h>
 
 #include "foundation/vos/VosMap.h"
 #include "localserver/ServerFixture.h"
@@ -273,6 +274,24 @@ TEST_F(OverHttp, SlowConnectionsLeaveRoomForTheGame) {
         slow.back()->send("POST /a/app/game/ms/amf HTTP/1.1\r\n");
     }
     EXPECT_TRUE(call("userClient.userInfo").ok);
+}
+
+TEST_F(OverHttp, AThousandIdleOrTricklingConnectionsLeaveTheGameItsSecond) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096)); // both ends are ours
+    setrlimit(RLIMIT_NOFILE, &files);
+    me = server.addPlayerPastGuide();
+    std::vector<std::unique_ptr<Connection>> held;
+    for (int i = 0; i < 1000; ++i) {
+        held.push_back(std::make_unique<Connection>(portOf(server.url())));
+        if (i % 2 == 1) held.back()->send("POST /a/app/game/ms/amf HTTP/1.1\r\n");
+    }
+    for (size_t i = 1; i < held.size(); i += 2) held[i]->send("X-Line: 1\r\n");
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(call("userClient.userInfo").ok);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
 }
 
 TEST_F(OverHttp, EndsARequestThatTakesTooLongInAll) {
