@@ -23,7 +23,7 @@ Team mustered(Call& call, const amf::Value& embattles) {
         requireArgument(hero && partners <= 1 && place->position >= 1 && place->position <= slot::CAPTAIN);
         requireArgument(positions.insert(place->position).second && heroes.insert(hero).second);
         if (isPartner) {
-            requireArgument(place->position == slot::PARTNER);
+            require(place->position != slot::CAPTAIN, "伙伴不能担任队长");
             require(!contains(player.today->partners, owner.userId), "这名伙伴今天已经出战过了");
             player.today->partners.push_back(owner.userId);
         }

@@ -30,7 +30,7 @@ Ref<Order> unpaidOrder(const Player& player, const std::string& id) {
 Value generateEncryptUserOrder(Call& call) {
     Player& player = call.player();
     const int rechargeId = toInt(call.tables.recharges.at(call.integer(0))->id);
-    require(player.ordersMade < std::numeric_limits<int>::max(), "订单太多了");
+    require(player.ordersMade < std::numeric_limits<int>::max() - 1, "订单太多了");
     const std::string id = std::to_string(player.userId) + "-" + std::to_string(++player.ordersMade);
     if (player.orders.size() >= MOST_UNPAID_ORDERS) {
         player.orders.erase(player.orders.begin(), player.orders.end() - MOST_UNPAID_ORDERS + 1);

@@ -43,8 +43,9 @@ void Runs::add(int number) {
     while (i + 1 < size() && at(i + 1) < number - 1) i += 2;
     if (i + 1 < size() && at(i + 1) == number - 1) {
         at(i + 1) = number;
-        if (i + 3 < size() && at(i + 2) == number + 1)
+        if (i + 3 < size() && at(i + 2) == number + 1) {
             erase(begin() + static_cast<ptrdiff_t>(i) + 1, begin() + static_cast<ptrdiff_t>(i) + 3);
+        }
     } else if (i < size() && at(i) == number + 1) {
         at(i) = number;
     } else {

@@ -324,6 +324,10 @@ TEST_F(Play, APartnerFightsOnceADayInThePartnersPlace) {
         ask("pveClient.fightPveGateV2", {10010001, server.embattles(me, partner)});
         EXPECT_TRUE(refuses("pveClient.fightPveGateV2", {10010001, server.embattles(me, partner)})) << partner;
     }
+    // The formation panel lets the partner change places with an own hero, as the guide asks.
+    RefList<Embattle> moved = server.embattles(me, 1002);
+    std::swap(moved.front()->position, moved.back()->position);
+    ask("pveClient.fightPveGateV2", {10010001, moved});
     const auto offered = ask("friendClient.getFriendRecommendation", {1})["friends"].list<UserDTO>();
     EXPECT_TRUE(std::ranges::none_of(
         offered, [](const auto& user) { return user->userId == 1001 || user->userId == PARTNER_ID; }));
@@ -345,6 +349,17 @@ TEST_F(Play, FriendshipsHaveTwoSides) {
     EXPECT_EQ(ask("friendClient.getFriendRequestCount").toInt(), 0);
     ask("friendClient.deleteFriend", {other});
     EXPECT_TRUE(server.player(other).friends.empty());
+}
+
+TEST(Runs, KeepNumbersAsTheFirstAndLastOfEachRun) {
+    Runs runs;
+    for (const int number : {5, 3, 9, 4, 10, 7, 1, 8, 3}) runs.add(number);
+    EXPECT_THAT(runs, testing::ElementsAre(1, 1, 3, 5, 7, 10));
+    runs.add(6);
+    runs.add(2);
+    EXPECT_THAT(runs, testing::ElementsAre(1, 10));
+    EXPECT_TRUE(runs.contains(1) && runs.contains(10));
+    EXPECT_FALSE(runs.contains(0) || runs.contains(11));
 }
 
 TEST(Seeds, DecideTheAnswersInWhateverOrderCallsArrive) {
