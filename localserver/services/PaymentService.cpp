@@ -21,7 +21,8 @@ Ref<Order> unpaidOrder(const Player& player, const std::string& id) {
     for (const auto& order : player.orders) {
         if (order->id == id) return order;
     }
-    require(player.paidOrders.contains(orderNumber(player.userId, id)), "订单不存在");
+    const int number = orderNumber(player.userId, id);
+    require(number > 0 && player.paidOrders.contains(number), "订单不存在");
     return nullptr;
 }
 
