@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 
 #include "localserver/data/Fault.h"
 #include "platform/amf/Value.h"
@@ -35,6 +36,16 @@ public:
             if (matches(*row)) found.push_back(row);
         }
         return found;
+    }
+
+    /// The last row that matches. A table with none for the case is broken, which fails the call rather than the
+    /// server.
+    template <class Predicate>
+    Ref<Row> lastWhere(Predicate matches) const {
+        for (auto row = _rows.rbegin(); row != _rows.rend(); ++row) {
+            if (matches(**row)) return *row;
+        }
+        throw std::runtime_error("a table has no row for the case");
     }
 
     const RefList<Row>& rows() const { return _rows; }

@@ -22,7 +22,11 @@ Team mustered(Call& call, const amf::Value& embattles) {
         partners += isPartner;
         requireArgument(hero && partners <= 1 && place->position >= 1 && place->position <= slot::CAPTAIN);
         requireArgument(positions.insert(place->position).second && heroes.insert(hero).second);
-        if (isPartner) player.today->partners.push_back(owner.userId);
+        if (isPartner) {
+            require(place->position != slot::CAPTAIN, "伙伴不能担任队长");
+            require(!contains(player.today->partners, owner.userId), "这名伙伴今天已经出战过了");
+            player.today->partners.push_back(owner.userId);
+        }
         team.push_back(heroFighter(call.tables, owner, *hero, place->position));
     }
     require(positions.contains(slot::CAPTAIN) || positions.contains(slot::PARTNER), "请先安排一名队长");
@@ -44,7 +48,7 @@ amf::Value settle(Call& call, const Fight& fight, const Earnings& earnings) {
         raised->curExp -= earnings.exp;
         record.set("userBase", raised);
     }
-    player.gold += earnings.gold;
+    addCapped(player.gold, earnings.gold);
     return record;
 }
 

@@ -6,7 +6,8 @@
 /// What gate fights and arena fights share: the team that the caller sends, and the rewards of the record.
 namespace kordane::localserver {
 
-/// The team of a list of `Embattle` records: own heroes and at most one partner, who counts as used today.
+/// The team of a list of `Embattle` records: own heroes and at most one partner, who fights once a day. The formation
+/// panel lets the partner leave its place, but not lead the team.
 Team mustered(Call& call, const amf::Value& embattles);
 
 /// A fight earns no repute: the result panels would show it without booking it, and the books would part.

@@ -17,6 +17,22 @@ constexpr std::pair<const char*, Operations (*)()> CLIENTS[] = {
     {"packClient", packOperations},     {"handBookClient", handBookOperations},
 };
 
+/// Far beyond any call of the client, which sends a line-up or a list of ids at most, and small enough that the few
+/// messages that decode at once take some tens of megabytes at most, whoever sends them.
+constexpr amf::Limits CALL_LIMITS = {.entries = 4096, .values = 65'536, .depth = 32, .unfoldedBytes = 8 << 20};
+
+/// Holds one place of a semaphore for as long as it lives.
+class Place {
+public:
+    explicit Place(std::counting_semaphore<>& places) : _places(places) { _places.acquire(); }
+    ~Place() { _places.release(); }
+    Place(const Place&) = delete;
+    Place& operator=(const Place&) = delete;
+
+private:
+    std::counting_semaphore<>& _places;
+};
+
 /// The client shows what follows the first colon of the message.
 Value faultInfo(const Fault& fault) {
     return Value::map({{"code", fault.code}, {"message", std::string("error:") + fault.what()}});
@@ -44,7 +60,8 @@ GameServer::GameServer(Settings settings)
 std::optional<std::string> GameServer::answer(std::string_view body) {
     amf::Packet request;
     try {
-        request = amf::decodePacket(body, VosMap::ins());
+        const Place decoding(_decoders);
+        request = amf::decodePacket(body, VosMap::ins(), CALL_LIMITS);
     } catch (const amf::Error&) {
         return std::nullopt;
     }

@@ -42,6 +42,8 @@ private:
     LoginAttempts _logins;
     /// Each full hash takes tens of megabytes.
     std::counting_semaphore<> _hashers{2};
+    /// So does a message that decodes to all that its limits allow.
+    std::counting_semaphore<> _decoders{2};
     std::recursive_mutex _mutex;
 };
 

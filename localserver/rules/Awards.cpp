@@ -39,7 +39,7 @@ amf::Value book(const Tables& tables, Player& player, int itemId, int count) {
             return {};
         default:
             int& balance = player.*CURRENCIES.at(groupId).balance;
-            balance = toInt(static_cast<Number>(balance) + count);
+            addCapped(balance, count);
             return {};
     }
 }

@@ -80,7 +80,7 @@ void restoreEnergy(const Tables& tables, Player& player, int64_t now) {
 }
 
 Ref<Vip> vipOf(const Tables& tables, const Player& player) {
-    return tables.vips.where([&](const Vip& vip) { return vip.inputMoneyBegin <= player.crystalsBought; }).back();
+    return tables.vips.lastWhere([&](const Vip& vip) { return vip.inputMoneyBegin <= player.crystalsBought; });
 }
 
 int vipPrice(const Tables& tables, const Player& player, int price) {

@@ -4,7 +4,7 @@
 
 namespace kordane::localserver {
 
-Ladder::Ladder(Call& call) : _database(call.database), _userIds(_database.ladder()) {
+Ladder::Ladder(Call& call) : _tables(call.tables), _database(call.database), _userIds(_database.ladder()) {
     if (!_userIds.empty()) return;
     for (const int id : robotIds(call.tables)) join(id);
 }
@@ -25,6 +25,14 @@ void Ladder::swap(int rank, int otherRank) {
     std::swap(_userIds.at(rank - 1), _userIds.at(otherRank - 1));
     _database.setRank(rank, userAt(rank));
     _database.setRank(otherRank, userAt(otherRank));
+}
+
+int Ladder::takeRobotsRank(int userId, int rank) {
+    const int own = join(userId);
+    int taken = std::max(rank, 1);
+    while (taken < own && !isRobot(_tables, userAt(taken))) ++taken;
+    if (taken < own) swap(own, taken);
+    return std::min(taken, own);
 }
 
 } // namespace kordane::localserver

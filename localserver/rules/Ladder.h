@@ -16,8 +16,12 @@ public:
     /// Gives the player's rank.
     int join(int userId);
     void swap(int rank, int otherRank);
+    /// Swaps the player with the computer player at that rank or, when a person holds it, with the first one below.
+    /// Gives the player's rank.
+    int takeRobotsRank(int userId, int rank);
 
 private:
+    const Tables& _tables;
     Database& _database;
     std::vector<int> _userIds;
 };

@@ -156,7 +156,7 @@ void prepareDemoPlayer(Call& call) {
     player.friends.resize(demo.friendCount);
 
     Ladder ladder(call);
-    ladder.swap(ladder.join(player.userId), demo.arenaRank);
+    ladder.takeRobotsRank(player.userId, demo.arenaRank);
 }
 
 } // namespace kordane::localserver

@@ -54,7 +54,7 @@ Value sellEquip(Call& call) {
         const Ref<OwnedEquip> piece = player.equip(id);
         require(piece->wearerId == 0, "穿戴中的装备不能出售");
         const int spent = strengthenPrice(call.tables, *piece) * (piece->level - 1) / 2;
-        player.gold += call.tables.items.at(piece->equipId)->price + spent / 2;
+        addCapped(player.gold, call.tables.items.at(piece->equipId)->price + spent / 2);
         std::erase(player.equips, piece);
     }
     return userBase(call.tables, player);

@@ -63,7 +63,8 @@ Value getFriendRecommendation(Call& call) {
     std::vector<int> ids = robotsNear(call.tables, player.level, ROBOTS_CONSIDERED + player.friends.size());
     for (const int id : call.database.newestPlayers(PEOPLE_CONSIDERED)) ids.push_back(id);
     std::erase_if(ids, [&](int id) {
-        return id == player.userId || contains(player.friends, id) || contains(player.friendRequests, id);
+        return id == player.userId || contains(player.friends, id) || contains(player.friendRequests, id) ||
+               (asPartners && contains(player.today->partners, id));
     });
     call.dice().shuffle(ids);
     ids.resize(std::min(ids.size(), asPartners ? PARTNERS_RECOMMENDED : FRIENDS_RECOMMENDED));

@@ -167,7 +167,7 @@ Value cleanoutPveAwards(Call& call) {
         if (!lines.empty() && player.energy < gate->needEnergy) continue;
         payForFight(call, *gate);
         ++player.gateWins;
-        player.gold += gate->goldMoney;
+        addCapped(player.gold, gate->goldMoney);
         holdExp(call.tables, player, gate->exp);
         lines.push_back(
             {gate->name, gate->goldMoney, gate->exp, grantRolled(call.tables, player, gate->awards, call.dice())});

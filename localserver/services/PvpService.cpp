@@ -18,7 +18,7 @@ constexpr int TOP_RANKS = 10;
 constexpr int CHALLENGER_REACH[] = {2, 8, 18, 30};
 
 Ref<PvpAward> awardOfRank(const Tables& tables, int rank) {
-    return tables.arenaAwards.where([&](const PvpAward& award) { return award.rankBegin <= rank; }).back();
+    return tables.arenaAwards.lastWhere([&](const PvpAward& award) { return award.rankBegin <= rank; });
 }
 
 /// Joins the ladder, which is open from a level on.
@@ -110,7 +110,8 @@ Value fightVsFreindV2(Call& call) {
     const int rank = ownRank(call, ladder);
     const Player& opponent = call.other(call.integer(0));
     const int opponentRank = ladder.rankOf(opponent.userId);
-    require(opponentRank != 0 && opponentRank != rank && opponent.heroAt(slot::CAPTAIN), "不能挑战这名玩家");
+    // Only those whom the arena offers, or a player could climb to the top in a few fights.
+    require(ranksShown(rank, false).contains(opponentRank) && opponent.heroAt(slot::CAPTAIN), "不能挑战这名玩家");
     const Ref<PvpAward> award = awardOfRank(call.tables, rank);
     require(fightsLeft(call, *award) > 0, "今日的挑战次数已用完");
     ++call.player().today->arenaFights;
@@ -131,8 +132,8 @@ Value acquirePvpRankAward(Call& call) {
     Player& player = call.player();
     const Ref<PvpAward> award = ownAward(call);
     require(std::exchange(player.arenaAwardPeriod, periodOf(call)) != periodOf(call), "本期奖励已经领过了");
-    player.gold += award->goldMoney;
-    player.repute += award->repute;
+    addCapped(player.gold, award->goldMoney);
+    addCapped(player.repute, award->repute);
     return Value::map({{"serverTime", call.now},
                        {"goldMoney", award->goldMoney},
                        {"repute", award->repute},

@@ -1,8 +1,10 @@
 #include "localserver/state/Database.h"
 
+#include <cerrno>
 #include <stdexcept>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace kordane::localserver {
 
@@ -24,9 +26,21 @@ std::vector<int> toInts(const std::vector<std::string>& cells) {
     return numbers;
 }
 
+/// The files hold every player and the hashes of their passwords, so only their owner may read them, whatever they
+/// allowed before. SQLite gives the journals that it makes the mode of the database, but keeps those it finds.
+void keepToOwner(const std::string& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string path = file + suffix;
+        if (chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0 && errno != ENOENT) {
+            throw std::runtime_error(path + ": cannot make it the owner's alone");
+        }
+    }
+}
+
 } // namespace
 
 Database::Database(const std::string& file) : _file(file), _connection(nullptr, sqlite3_close) {
+    if (file != IN_MEMORY) keepToOwner(file);
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.c_str(), &opened);
     _connection.reset(opened);
@@ -36,6 +50,7 @@ Database::Database(const std::string& file) : _file(file), _connection(nullptr, 
     transact([this] {
         for (const char* table : SCHEMA) query(table);
     });
+    if (file != IN_MEMORY) keepToOwner(file); // also those that SQLite has made meanwhile
 }
 
 void Database::transact(const std::function<void()>& work) {

@@ -1,5 +1,7 @@
 #include "localserver/state/Player.h"
 
+#include <charconv>
+
 #include "localserver/data/Codes.h"
 #include "localserver/data/DefineRecord.h"
 #include "localserver/data/Fault.h"
@@ -28,6 +30,39 @@ Ref<T> firstThat(const RefList<T>& list, Predicate matches) {
 
 } // namespace
 
+bool Runs::contains(int number) const {
+    for (size_t i = 0; i + 1 < size(); i += 2) {
+        if (number >= at(i) && number <= at(i + 1)) return true;
+    }
+    return false;
+}
+
+void Runs::add(int number) {
+    if (contains(number)) return;
+    size_t i = 0;
+    while (i + 1 < size() && at(i + 1) < number - 1) i += 2;
+    if (i + 1 < size() && at(i + 1) == number - 1) {
+        at(i + 1) = number;
+        if (i + 3 < size() && at(i + 2) == number + 1) {
+            erase(begin() + static_cast<ptrdiff_t>(i) + 1, begin() + static_cast<ptrdiff_t>(i) + 3);
+        }
+    } else if (i < size() && at(i) == number + 1) {
+        at(i) = number;
+    } else {
+        insert(begin() + static_cast<ptrdiff_t>(i), {number, number});
+    }
+}
+
+int orderNumber(int userId, std::string_view orderId) {
+    const std::string prefix = std::to_string(userId) + "-";
+    if (!orderId.starts_with(prefix)) return 0;
+    const std::string_view digits = orderId.substr(prefix.size());
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    const bool whole = error == std::errc() && end == digits.data() + digits.size() && number > 0;
+    return whole && std::to_string(number) == digits ? number : 0;
+}
+
 int Tally::count(int key) const {
     for (size_t i = 0; i < size(); i += 2) {
         if (at(i) == key) return at(i + 1);
@@ -51,6 +86,8 @@ std::vector<int> Tally::keys() const {
 }
 
 Number Player::newId() {
+    // Beyond them the ids of the next player begin.
+    require(idsMade < IDS_PER_PLAYER - 1, "物品太多了");
     return userId * IDS_PER_PLAYER + ++idsMade;
 }
 
@@ -110,6 +147,16 @@ Ref<Player> decodePlayer(std::string_view bytes) {
     }
     Ref<Player> player = amf::decodeValue(bytes, aliases).record<Player>();
     if (!player || !player->today) throw std::runtime_error("a stored player is damaged");
+    // Earlier versions kept this sum in 32 bits, where a large one wrapped below zero once.
+    constexpr int64_t WRAP = int64_t{1} << 32;
+    if (player->crystalsBought < 0) player->crystalsBought += WRAP;
+    // They also kept every paid order in full.
+    for (const auto& order : player->orders) {
+        const int number = orderNumber(player->userId, order->id);
+        player->ordersMade = std::max(player->ordersMade, number);
+        if (order->paid && number > 0) player->paidOrders.add(number);
+    }
+    std::erase_if(player->orders, [](const Ref<Order>& order) { return order->paid; });
     return player;
 }
 

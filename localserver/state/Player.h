@@ -6,13 +6,25 @@
 
 namespace kordane::localserver {
 
+/// Adds to a balance or a count, which stops at the limit of its type rather than wrap: one that wrapped would read as
+/// a debt.
+inline void addCapped(int& sum, Number amount) {
+    sum = toInt(static_cast<Number>(sum) + amount);
+}
+
 /// Counts by key. Keys and counts alternate in one list, which is how it is stored.
 struct Tally : std::vector<int> {
     int count(int key) const;
     void set(int key, int count);
-    void add(int key, int amount = 1) { set(key, count(key) + amount); }
+    void add(int key, int amount = 1) { set(key, toInt(static_cast<Number>(count(key)) + amount)); }
     /// Those whose count is above 0, the oldest first.
     std::vector<int> keys() const;
+};
+
+/// A set of numbers that mostly come in runs, kept as the first and the last of each run, in order.
+struct Runs : std::vector<int> {
+    bool contains(int number) const;
+    void add(int number);
 };
 
 inline bool contains(const std::vector<int>& ids, int id) {
@@ -46,12 +58,15 @@ struct FreeDraws {
 };
 
 struct Order {
-    std::string id;
+    std::string id; ///< "userId-number"
     int rechargeId = 0;
-    bool paid = false;
+    bool paid = false; ///< only in what earlier versions stored, which kept paid orders here too
 
     AMF_FIELDS(id, rechargeId, paid)
 };
+
+/// The number of an order's id of that player; 0 for any other text.
+int orderNumber(int userId, std::string_view orderId);
 
 /// What starts afresh at midnight.
 struct Today {
@@ -98,8 +113,10 @@ struct Player {
     std::vector<int> mistGoodsSold;
     Number mistExpiresAt = 0;
 
-    RefList<Order> orders;
-    int crystalsBought = 0;
+    RefList<Order> orders; ///< those not paid yet, the oldest first
+    Runs paidOrders;       ///< by number, all that it takes to book none twice
+    int ordersMade = 0;
+    int64_t crystalsBought = 0; ///< grows with every payment, so it is wider than any balance
     int monthCardEndDay = 0;
     bool gotFirstPayHero = false;
 
@@ -138,9 +155,10 @@ struct Player {
 
     AMF_FIELDS(userId, name, element, guideStep, level, exp, heldExp, gold, crystals, repute, energy, lastEnergyTime,
                today, heroes, equips, souls, storage, handbook, stars, openedBoxes, gateFights, gateWins, freeDraws,
-               mistGoods, mistGoodsSold, mistExpiresAt, orders, crystalsBought, monthCardEndDay, gotFirstPayHero,
-               payAwardsClaimed, tasksClaimed, codesUsed, loginStreak, lastLoginAwardDay, friends, friendRequests,
-               arenaAwardPeriod, arenaBoxPeriod, arenaBox, sawShopHint, sawArenaHint, sawEnergyHint, idsMade, diceUsed)
+               mistGoods, mistGoodsSold, mistExpiresAt, orders, paidOrders, ordersMade, crystalsBought, monthCardEndDay,
+               gotFirstPayHero, payAwardsClaimed, tasksClaimed, codesUsed, loginStreak, lastLoginAwardDay, friends,
+               friendRequests, arenaAwardPeriod, arenaBoxPeriod, arenaBox, sawShopHint, sawArenaHint, sawEnergyHint,
+               idsMade, diceUsed)
 };
 
 std::string encodePlayer(const Ref<Player>& player);

@@ -49,6 +49,13 @@ std::optional<std::string> checkedOrder(const amf::Message& call) {
     return std::nullopt;
 }
 
+/// The recharge item of an order that the call makes; none for any other call.
+std::optional<int> orderedItem(const amf::Message& call) {
+    const std::vector<amf::Value> arguments = call.body.items();
+    if (!call.target.ends_with(".generateEncryptUserOrder") || arguments.size() < 2) return std::nullopt;
+    return arguments[1].toInt();
+}
+
 } // namespace
 
 Audit::Audit(Driver& player, LocalServer& server, int userId) : _player(player), _server(server), _userId(userId) {
@@ -72,11 +79,17 @@ Audit::Audit(Driver& player, LocalServer& server, int userId) : _player(player),
 }
 
 void Audit::hear(const std::string& request, const std::string& answer) {
-    const std::optional<std::string> order = checkedOrder(amf::decodePacket(request).messages.at(0));
-    if (!order) return;
+    const amf::Message call = amf::decodePacket(request).messages.at(0);
+    const std::optional<std::string> order = checkedOrder(call);
+    const std::optional<int> item = orderedItem(call);
+    if (!order && !item) return;
     try {
         const amf::Packet packet = amf::decodePacket(answer);
-        if (!packet.messages.empty() && packet.messages[0].body["status"].toInt() == 2) _heardOrders.insert(*order);
+        if (packet.messages.empty()) return;
+        const amf::Value& result = packet.messages[0].body;
+        if (order && result["status"].toInt() == 2) _heardOrders.insert(*order);
+        // Only a client that has heard of an order can have it paid.
+        if (item && result.isText()) _orderedItems.emplace(result.toText(), *item);
     } catch (const std::exception&) {
         // A cut answer tells the client nothing.
     }
@@ -98,11 +111,12 @@ void Audit::notePayments(const localserver::Player& books) {
     // What was paid before the first look has been heard at the entry.
     const bool firstLook = !std::exchange(_looked, true);
     if (firstLook) _crystalsBought = books.crystalsBought;
-    for (const auto& order : books.orders) {
-        if (!order->paid || !_paidOrders.insert(order->id).second || firstLook) continue;
+    for (const auto& [order, item] : _orderedItems) {
+        const bool paid = books.paidOrders.contains(localserver::orderNumber(_userId, order));
+        if (!paid || !_paidOrders.insert(order).second || firstLook) continue;
         // The first crystals ever bought come twice.
-        const int crystals = _server.tables().recharges.at(order->rechargeId)->gameMoney;
-        _payments.push_back({order->id, crystals * (_crystalsBought == 0 ? 2 : 1)});
+        const int crystals = _server.tables().recharges.at(item)->gameMoney;
+        _payments.push_back({order, crystals * (_crystalsBought == 0 ? 2 : 1)});
         _crystalsBought += crystals;
     }
 }

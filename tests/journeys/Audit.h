@@ -64,11 +64,12 @@ private:
     int _userId;
     int _dayBeforeMove = 0;
     std::map<const void*, std::pair<std::weak_ptr<const void>, int>> _daySeen;
+    std::map<std::string, int> _orderedItems; ///< the recharge item of each order that the client has made
     std::set<std::string> _paidOrders;
     std::set<std::string> _heardOrders;
     std::vector<Payment> _payments;
     bool _looked = false;
-    int _crystalsBought = 0;
+    int64_t _crystalsBought = 0;
     Owner _frames;
     Seconds _frameTime{0}; ///< as the client's animations and delays have seen it pass
     std::optional<Seconds> _resyncSince;

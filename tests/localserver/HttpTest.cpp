@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <poll.h>
+#include <sys/resource.h>
 
 #include "foundation/vos/VosMap.h"
 #include "localserver/ServerFixture.h"
@@ -170,12 +171,43 @@ TEST_F(OverHttp, KeepsOnlyTheNewestUnpaidOrders) {
     for (int i = 0; i < 25; ++i) orders.push_back(call("paymentClient.generateEncryptUserOrder", {2}).value.toText());
 
     EXPECT_EQ(std::set(orders.begin(), orders.end()).size(), orders.size());
-    EXPECT_EQ(state().orders.size(), 11);
+    EXPECT_EQ(state().orders.size(), 10);
     EXPECT_EQ(notify(address, orders[39]), 404);
     EXPECT_EQ(notify(address, orders[40]), 200);
+    const int crystals = state().crystals;
     EXPECT_EQ(notify(address, orders[20]), 200);
+    EXPECT_EQ(state().crystals, crystals);
     EXPECT_FALSE(call("paymentClient.queryEncryptUserOrder", {orders[0]}).ok);
+    EXPECT_EQ(call("paymentClient.queryEncryptUserOrder", {orders[20]}).value["status"].toInt(), 2);
     EXPECT_TRUE(call("paymentClient.queryEncryptUserOrder", {orders[49]}).ok);
+
+    // What a paid order leaves behind does not grow with their number.
+    const size_t stored = encodePlayer(std::make_shared<Player>(state())).size();
+    for (int i = 0; i < 100; ++i) {
+        orders.push_back(call("paymentClient.generateEncryptUserOrder", {2}).value.toText());
+        ASSERT_EQ(notify(address, orders.back()), 200);
+    }
+    EXPECT_LE(encodePlayer(std::make_shared<Player>(state())).size(), stored + 32);
+    EXPECT_EQ(notify(address, orders[60]), 200);
+    EXPECT_EQ(state().crystals, crystals + 100 * 60);
+}
+
+TEST_F(OverHttp, TakesThePaidOrdersThatAnEarlierVersionKeptInFull) {
+    me = server.addPlayerPastGuide();
+    server.edit(me, [this](Player& earlier) {
+        for (int i = 1; i <= 3; ++i) {
+            earlier.orders.push_back(
+                std::make_shared<Order>(Order{std::to_string(me) + "-" + std::to_string(i), 2, i != 2}));
+        }
+    });
+    EXPECT_EQ(state().orders.size(), 1);
+    const int crystals = state().crystals;
+    const std::string address = payUrl();
+    EXPECT_EQ(notify(address, std::to_string(me) + "-3"), 200);
+    EXPECT_EQ(state().crystals, crystals);
+    EXPECT_EQ(notify(address, std::to_string(me) + "-2"), 200);
+    EXPECT_GT(state().crystals, crystals);
+    EXPECT_EQ(call("paymentClient.generateEncryptUserOrder", {2}).value.toText(), std::to_string(me) + "-4");
 }
 
 TEST_F(OverHttp, PausesAnAccountAfterAFewWrongPasswords) {
@@ -242,6 +274,24 @@ TEST_F(OverHttp, SlowConnectionsLeaveRoomForTheGame) {
         slow.back()->send("POST /a/app/game/ms/amf HTTP/1.1\r\n");
     }
     EXPECT_TRUE(call("userClient.userInfo").ok);
+}
+
+TEST_F(OverHttp, AThousandIdleOrTricklingConnectionsLeaveTheGameItsSecond) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096)); // both ends are ours
+    setrlimit(RLIMIT_NOFILE, &files);
+    me = server.addPlayerPastGuide();
+    std::vector<std::unique_ptr<Connection>> held;
+    for (int i = 0; i < 1000; ++i) {
+        held.push_back(std::make_unique<Connection>(portOf(server.url())));
+        if (i % 2 == 1) held.back()->send("POST /a/app/game/ms/amf HTTP/1.1\r\n");
+    }
+    for (size_t i = 1; i < held.size(); i += 2) held[i]->send("X-Line: 1\r\n");
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(call("userClient.userInfo").ok);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
 }
 
 TEST_F(OverHttp, EndsARequestThatTakesTooLongInAll) {

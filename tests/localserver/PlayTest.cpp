@@ -241,18 +241,43 @@ TEST_F(Play, AnOrderPaysOutOnceAndOnlyAfterTheNotice) {
     EXPECT_TRUE(ask("noticeClient.listPayAwards").isNull());
 }
 
+TEST_F(Play, SumsThatGrowForEverNeitherWrapNorTakeTheServerDown) {
+    me = server.addPlayerPastGuide();
+    constexpr int MOST = std::numeric_limits<int>::max();
+    server.edit(me, [](Player& rich) { rich.crystalsBought = rich.crystals = MOST - 10; });
+    const std::string order = ask("paymentClient.generateEncryptUserOrder", {4}).toText();
+    ASSERT_TRUE(server.game().confirmPayment(order));
+    EXPECT_EQ(state().crystalsBought, int64_t{MOST} + 990);
+    EXPECT_EQ(state().crystals, MOST);
+    EXPECT_EQ(ask("paymentClient.queryEncryptUserOrder", {order})["vip"]["level"].toInt(), 6);
+
+    // As an earlier version left it, in 32 bits.
+    server.edit(me, [](Player& wrapped) { wrapped.crystalsBought = -2'147'483'000; });
+    EXPECT_EQ(state().crystalsBought, 2'147'484'296);
+    EXPECT_EQ(ask("mainClient.init")["vip"]["level"].toInt(), 6);
+
+    const Table<Vip> fromSixty(Value::array({Vip{.id = 1, .level = 1, .inputMoneyBegin = 60}}));
+    EXPECT_THROW(fromSixty.lastWhere([](const Vip& vip) { return vip.inputMoneyBegin <= 0; }), std::runtime_error);
+}
+
 TEST_F(Play, AnArenaWinSwapsTheRanksAndAwardsComeOnceAPeriod) {
     me = server.addDemoPlayer();
-    const RefList<Embattle> team = server.embattles(me, 1001);
     server.edit(me, [](Player& player) {
         for (const auto& hero : player.heroes) hero->level = 500;
     });
     const auto rival = ask("pvpClient.enterPvp")["pvpDTOs"].list<PvpDTO>().at(0);
-    for (int i = 0; i < 5; ++i) ask("pvpClient.fightVsFreindV2", {rival->userId, team});
-    EXPECT_TRUE(refuses("pvpClient.fightVsFreindV2", {rival->userId, team}));
+    ask("pvpClient.fightVsFreindV2", {rival->userId, server.embattles(me, 1001)});
     const RefList<PvpDTO> top = ask("pvpClient.allTopRankList")["pvpDTOs"].list<PvpDTO>();
     EXPECT_EQ(top.at(rival->rank - 1)->userId, me);
     EXPECT_EQ(top.at(server.tables().demo.arenaRank - 1)->userId, rival->userId);
+    const auto challenger = [&] {
+        const RefList<PvpDTO> tiles = ask("pvpClient.enterPvp")["pvpDTOs"].list<PvpDTO>();
+        return (tiles.at(0)->userId == me ? tiles.at(1) : tiles.at(0))->userId;
+    };
+    for (int partner = 1002; partner < 1006; ++partner) {
+        ask("pvpClient.fightVsFreindV2", {challenger(), server.embattles(me, partner)});
+    }
+    EXPECT_TRUE(refuses("pvpClient.fightVsFreindV2", {challenger(), server.embattles(me, 1006)}));
 
     const int crystals = state().crystals;
     ask("pvpClient.addFightCount");
@@ -266,6 +291,48 @@ TEST_F(Play, AnArenaWinSwapsTheRanksAndAwardsComeOnceAPeriod) {
         }
         server.setNowMs(toInt<int64_t>(ask("pvpClient.enterPvp")["nextPvpAwardTime"].toNumber()));
     }
+}
+
+TEST_F(Play, TheArenaTakesOnlyTheChallengersThatItOffers) {
+    me = server.addDemoPlayer();
+    const int second = server.addDemoPlayer("second@example.com");
+    EXPECT_EQ(server.call(second, "pvpClient.enterPvp").value["ownRank"].toInt(), server.tables().demo.arenaRank + 1);
+    server.edit(me, [](Player& player) {
+        for (const auto& hero : player.heroes) hero->level = 500;
+    });
+    const RefList<PvpDTO> offered = ask("pvpClient.enterPvp")["pvpDTOs"].list<PvpDTO>();
+    ASSERT_EQ(offered.size(), 4);
+    ASSERT_EQ(offered.front()->rank, 6);
+    const RefList<PvpDTO> top = ask("pvpClient.allTopRankList")["pvpDTOs"].list<PvpDTO>();
+    // Above, too far above, the player, and below.
+    for (const int rank : {1, 4, 9, 10}) {
+        EXPECT_TRUE(refuses("pvpClient.fightVsFreindV2", {top.at(rank - 1)->userId, server.embattles(me)})) << rank;
+    }
+    EXPECT_EQ(state().today->arenaFights, 0);
+    ask("pvpClient.fightVsFreindV2", {offered.front()->userId, server.embattles(me)});
+    EXPECT_EQ(ask("pvpClient.enterPvp")["ownRank"].toInt(), 6);
+}
+
+TEST_F(Play, APartnerFightsOnceADayInThePartnersPlace) {
+    me = server.addDemoPlayer();
+    RefList<Embattle> asCaptain = server.embattles(me);
+    std::erase_if(asCaptain, [](const auto& place) { return place->position == slot::CAPTAIN; });
+    asCaptain.push_back(std::make_shared<Embattle>(Embattle{1001, unset, unset, slot::CAPTAIN}));
+    EXPECT_TRUE(refuses("pveClient.fightPveGateV2", {10010001, asCaptain}));
+
+    for (const int partner : {1001, PARTNER_ID}) {
+        ask("pveClient.fightPveGateV2", {10010001, server.embattles(me, partner)});
+        EXPECT_TRUE(refuses("pveClient.fightPveGateV2", {10010001, server.embattles(me, partner)})) << partner;
+    }
+    // The formation panel lets the partner change places with an own hero, as the guide asks.
+    RefList<Embattle> moved = server.embattles(me, 1002);
+    std::swap(moved.front()->position, moved.back()->position);
+    ask("pveClient.fightPveGateV2", {10010001, moved});
+    const auto offered = ask("friendClient.getFriendRecommendation", {1})["friends"].list<UserDTO>();
+    EXPECT_TRUE(std::ranges::none_of(
+        offered, [](const auto& user) { return user->userId == 1001 || user->userId == PARTNER_ID; }));
+    server.advance(std::chrono::hours(24));
+    ask("pveClient.fightPveGateV2", {10010001, server.embattles(me, PARTNER_ID)});
 }
 
 TEST_F(Play, FriendshipsHaveTwoSides) {
@@ -282,6 +349,17 @@ TEST_F(Play, FriendshipsHaveTwoSides) {
     EXPECT_EQ(ask("friendClient.getFriendRequestCount").toInt(), 0);
     ask("friendClient.deleteFriend", {other});
     EXPECT_TRUE(server.player(other).friends.empty());
+}
+
+TEST(Runs, KeepNumbersAsTheFirstAndLastOfEachRun) {
+    Runs runs;
+    for (const int number : {5, 3, 9, 4, 10, 7, 1, 8, 3}) runs.add(number);
+    EXPECT_THAT(runs, testing::ElementsAre(1, 1, 3, 5, 7, 10));
+    runs.add(6);
+    runs.add(2);
+    EXPECT_THAT(runs, testing::ElementsAre(1, 10));
+    EXPECT_TRUE(runs.contains(1) && runs.contains(10));
+    EXPECT_FALSE(runs.contains(0) || runs.contains(11));
 }
 
 TEST(Seeds, DecideTheAnswersInWhateverOrderCallsArrive) {

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -63,6 +64,14 @@ public:
     }
 
     std::string port() const { return firstLine.substr(firstLine.rfind(':') + 1); }
+    /// The most memory that the program has held at once.
+    int peakMegabytes() const {
+        std::ifstream status("/proc/" + std::to_string(_pid) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) return std::stoi(line.substr(line.find_first_of("0123456789"))) / 1024;
+        }
+        return -1;
+    }
     httplib::Client http() const { return httplib::Client("http://127.0.0.1:" + port()); }
 
     amf::Value ask(const std::string& name, std::vector<amf::Value> arguments = {}) const {
@@ -107,6 +116,56 @@ TEST_F(Program, KeepsEveryAnsweredCallThroughAKill) {
         EXPECT_EQ(left, crystals + (life == 0 ? 120 : 60) - 190);
         crystals = left;
     }
+}
+
+TEST_F(Program, KeepsItsFilesToTheOwnerWhateverTheyAllowedBefore) {
+    const std::vector<std::string> options = {"--port", "0", "--db", database, "--demo", "me@example.com:a"};
+    const std::string files[] = {database, database + "-wal", database + "-shm"};
+    using std::filesystem::perms;
+    {
+        const ServerProcess killed(options);
+        killed.ask("commonClient.loginUser", {"me@example.com", "a"});
+    }
+    for (const std::string& file : files) {
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        std::filesystem::permissions(file, perms::all);
+    }
+    const ServerProcess server(options);
+    server.ask("commonClient.loginUser", {"me@example.com", "a"});
+    for (const std::string& file : files) {
+        EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write) << file;
+    }
+}
+
+/// A call whose last argument is a dictionary of so many entries, three bytes each.
+std::string swellingCall(size_t entries) {
+    const std::string placeholder = "@swelling@";
+    std::string bytes = amf::encodePacket(
+        {.messages = {amf::Message::call("userClient.userInfo", {amf::Value::map({{"vl_userid", 1}}), placeholder})}});
+    const uint32_t header = static_cast<uint32_t>(entries) << 1 | 1;
+    std::string dictionary = {'\x11', static_cast<char>(header >> 14 | 0x80),
+                              static_cast<char>((header >> 7 & 0x7F) | 0x80), static_cast<char>(header & 0x7F), '\0'};
+    for (size_t i = 0; i < entries; ++i) dictionary += "\x04\x01\x02"; // 1: false
+    const size_t at = bytes.find(placeholder) - 2;                     // after its marker and length
+    return bytes.replace(at, placeholder.size() + 2, dictionary);
+}
+
+TEST_F(Program, MessagesThatSwellLeaveItSmall) {
+    const ServerProcess server({"--port", "0"});
+    const std::string swelling = swellingCall(300'000);
+    ASSERT_LT(swelling.size(), 1'000'000);
+    std::vector<std::future<int>> sent;
+    for (int i = 0; i < 32; ++i) {
+        sent.push_back(std::async(std::launch::async, [&] {
+            httplib::Client client = server.http();
+            client.set_read_timeout(std::chrono::seconds(60));
+            const httplib::Result response = client.Post(AMF_PATH, swelling, amf::CONTENT_TYPE);
+            return response ? response->status : 0;
+        }));
+    }
+    for (auto& status : sent) EXPECT_EQ(status.get(), 400);
+    EXPECT_LT(server.peakMegabytes(), 300);
+    EXPECT_EQ(server.http().Post(AMF_PATH, swellingCall(100), amf::CONTENT_TYPE)->status, 200);
 }
 
 TEST_F(Program, ReadsDemoPasswordsThatNoOtherUserCanList) {

@@ -22,7 +22,11 @@ protected:
     }
 
     Player state() { return server.player(me); }
-    Value fight(int gateId) { return ask("pveClient.fightPveGateV2", {gateId, server.embattles(me, PARTNER_ID)}); }
+    /// With a partner, each of whom fights once a day.
+    Value fight(int gateId) {
+        const int partner = PARTNER_ID - static_cast<int>(state().today->partners.size());
+        return ask("pveClient.fightPveGateV2", {gateId, server.embattles(me, partner)});
+    }
     Embattle place(Number heroId, int position) const { return {static_cast<Number>(me), unset, heroId, position}; }
 
     static constexpr int PARTNER_ID = 1095;

@@ -10,14 +10,14 @@ namespace kordane::amf {
 
 namespace {
 
-/// References let a few bytes stand for a great deal, so what they unfold to has a limit of its own.
-constexpr size_t MAX_UNFOLDED_BYTES = 8 * MAX_BYTES;
 /// About what a shared instance costs beyond its content.
 constexpr size_t INSTANCE_BYTES = 160;
 
 class Decoder {
 public:
-    Decoder(std::string_view bytes, const AliasTable& aliases) : _in(bytes), _aliases(aliases) {
+    /// References let a few bytes stand for a great deal, so what they unfold to is bounded as well.
+    Decoder(std::string_view bytes, const AliasTable& aliases, const Limits& limits)
+        : _in(bytes), _aliases(aliases), _limits(limits), _budget(limits.unfoldedBytes) {
         if (bytes.size() > MAX_BYTES) throw LimitError("the data is too large");
     }
 
@@ -52,6 +52,7 @@ private:
         Value value;
         size_t weight = 0; ///< what it unfolds to
         int height = 0;    ///< the levels of containers that it consists of
+        size_t values = 0; ///< inside it
         bool open = false;
     };
     using Slots = std::vector<Slot>;
@@ -89,9 +90,19 @@ private:
         _budget -= bytes;
     }
 
+    void countValues(size_t count = 1) {
+        if (count > _limits.values - _values) throw LimitError("the data holds too many values");
+        _values += count;
+    }
+
+    void countEntry(size_t& entriesSoFar) const {
+        if (++entriesSoFar > _limits.entries) throw LimitError("a container holds too many entries");
+    }
+
     /// Checks a declared count of entries before anything is allocated for them.
     size_t entries(size_t count, size_t bytesEach) {
         if (count > _in.remaining()) throw Error("the data ends early");
+        if (count > _limits.entries) throw LimitError("a container holds too many entries");
         spend(count * bytesEach);
         return count;
     }
@@ -107,7 +118,7 @@ private:
     }
 
     void reach(int depth) {
-        if (depth > MAX_DEPTH) throw LimitError("the data is nested too deeply");
+        if (depth > _limits.depth) throw LimitError("the data is nested too deeply");
         _deepest = std::max(_deepest, depth);
     }
 
@@ -118,11 +129,12 @@ private:
         const size_t index = slots.size();
         slots.push_back({.value = value, .open = true});
         const size_t budgetBefore = _budget;
+        const size_t valuesBefore = _values;
         const int deepestOutside = std::exchange(_deepest, 0);
         reach(++_depth);
         fill(value);
         --_depth;
-        slots[index] = {value, budgetBefore - _budget, _deepest - _depth, false};
+        slots[index] = {value, budgetBefore - _budget, _deepest - _depth, _values - valuesBefore, false};
         reach(deepestOutside);
         return value;
     }
@@ -144,6 +156,7 @@ private:
         }
         reach(_depth + slot.height);
         spend(slot.weight);
+        countValues(slot.values);
         return slot.value;
     }
 
@@ -189,6 +202,7 @@ private:
     }
 
     Value amf0() {
+        countValues();
         switch (static_cast<Amf0>(_in.u8())) {
             case Amf0::Number:
                 return _in.f64();
@@ -236,9 +250,11 @@ private:
 
     Value amf0Members(Value blankValue) {
         return container(_amf0Slots, std::move(blankValue), [&](const Value& target) {
+            size_t members = 0;
             for (;;) {
                 const std::string_view name = _in.shortText();
                 if (name.empty() && static_cast<Amf0>(_in.peek()) == Amf0::ObjectEnd) break;
+                countEntry(members);
                 put(target, name, amf0());
             }
             _in.u8();
@@ -246,6 +262,7 @@ private:
     }
 
     Value amf3() {
+        countValues();
         const auto marker = static_cast<Amf3>(_in.u8());
         switch (marker) {
             case Amf3::Undefined:
@@ -344,7 +361,11 @@ private:
     }
 
     void amf3NamedMembers(const Value& target) {
-        for (auto name = amf3Text().content; !name.empty(); name = amf3Text().content) put(target, name, amf3());
+        size_t members = 0;
+        for (auto name = amf3Text().content; !name.empty(); name = amf3Text().content) {
+            countEntry(members);
+            put(target, name, amf3());
+        }
     }
 
     Value amf3Array(size_t count) {
@@ -359,6 +380,7 @@ private:
         _in.u8();                                     // whether its length is fixed
         if (marker == Amf3::ObjectVector) amf3Text(); // the class of its entries
         const auto entry = [&]() -> Value {
+            if (marker != Amf3::ObjectVector) countValues();
             switch (marker) {
                 case Amf3::IntVector:
                     return static_cast<int32_t>(_in.u32());
@@ -376,6 +398,7 @@ private:
 
     Value amf3Dictionary(size_t count) {
         _in.u8(); // whether its keys are weak
+        if (count > _limits.entries) throw LimitError("a container holds too many entries");
         return container(_slots, Value::map(), [&](const Value& target) {
             for (size_t i = 0; i < count; ++i) {
                 const std::string key = amf3().toText();
@@ -386,7 +409,9 @@ private:
 
     ByteReader _in;
     const AliasTable& _aliases;
-    size_t _budget = MAX_UNFOLDED_BYTES;
+    const Limits& _limits;
+    size_t _budget;
+    size_t _values = 0;
     int _depth = 0;
     int _deepest = 0;     ///< the greatest depth reached inside the innermost open container
     size_t _switches = 0; ///< how many entries of the body switched to AMF3
@@ -399,12 +424,12 @@ private:
 
 } // namespace
 
-Value decodeValue(std::string_view bytes, const AliasTable& aliases) {
-    return Decoder(bytes, aliases).wholeValue();
+Value decodeValue(std::string_view bytes, const AliasTable& aliases, const Limits& limits) {
+    return Decoder(bytes, aliases, limits).wholeValue();
 }
 
-Packet decodePacket(std::string_view bytes, const AliasTable& aliases) {
-    return Decoder(bytes, aliases).packet();
+Packet decodePacket(std::string_view bytes, const AliasTable& aliases, const Limits& limits) {
+    return Decoder(bytes, aliases, limits).packet();
 }
 
 } // namespace kordane::amf

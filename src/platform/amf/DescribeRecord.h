@@ -28,6 +28,10 @@ inline void assign(int& field, const Value& value) {
     if (value.isNumber() && isSet(value.toNumber())) field = value.toInt();
 }
 
+inline void assign(int64_t& field, const Value& value) {
+    if (value.isNumber() && isSet(value.toNumber())) field = toInt<int64_t>(value.toNumber());
+}
+
 /// A negative number keeps its 32 bits, so -1 arrives as the largest value.
 inline void assign(uint32_t& field, const Value& value) {
     const Number number = value.toNumber();

@@ -140,6 +140,26 @@ TEST(Codec, RefusesSmallDataThatItsReaderWouldUnfoldWithoutEnd) {
     }
 }
 
+TEST(Codec, BoundsWhatADecodingTakesAsItsCallerAsks) {
+    const Value five = Value::array({1, 2, 3, 4, 5});
+    const Value shared = Value::array({five, five, five}); // the last two are references
+    const Value nested = Value::array({Value::array({Value::array()})});
+    const std::pair<const char*, std::pair<Value, amf::Limits>> cases[] = {
+        {"entries of a list", {five, {.entries = 4}}},
+        {"entries of a map", {Value::map({{"a", 1}, {"b", 2}}), {.entries = 1}}},
+        {"values behind references", {shared, {.values = 17}}},
+        {"depth", {nested, {.depth = 2}}},
+        {"bytes", {std::vector(10, Value(std::string(100, 'x'))), {.unfoldedBytes = 999}}},
+    };
+    for (const auto& [what, sent] : cases) {
+        const auto& [value, limits] = sent;
+        const std::string bytes = amf::encodeValue(value);
+        EXPECT_THROW(amf::decodeValue(bytes, {}, limits), amf::LimitError) << what;
+        EXPECT_EQ(amf::encodeValue(amf::decodeValue(bytes)), bytes) << what;
+    }
+    EXPECT_EQ(amf::decodeValue(amf::encodeValue(shared), {}, {.entries = 5, .values = 19, .depth = 2}).size(), 3U);
+}
+
 TEST(Codec, ReadsVectorsAndDictionariesAsListsAndMaps) {
     EXPECT_THAT(amf::decodeValue(fromHex("0d0500ffffffff00000002")).numbers(), ElementsAre(-1, 2));
     EXPECT_THAT(amf::decodeValue(fromHex("10030001060361")).texts(), ElementsAre("a"));
