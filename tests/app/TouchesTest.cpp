@@ -95,6 +95,8 @@ constexpr std::pair<std::string_view, Holdings> SHOWN_AS[] = {
     {"mistGoodsSold", Holding::SHOPS},
     {"mistExpiresAt", Holding::SHOPS},
     {"orders", {}},
+    {"paidOrders", {}},
+    {"ordersMade", {}},
     {"crystalsBought", Holding::RECORD | Holding::VIP}, // the VIP level, and what the next one needs
     {"monthCardEndDay", {}},
     {"gotFirstPayHero", {}},
@@ -387,7 +389,8 @@ Ref<UserSysAward> dueTask(Bench& bench) {
 constexpr int ELITE_CHAPTER = 2001;
 constexpr int OPEN_BOX_CHAPTER = 1002;
 constexpr int FIRST_GATE = 10010001;
-constexpr const char* PAID_ORDER = "paid-order";
+/// The number of an order that the server holds as paid.
+constexpr const char* PAID_ORDER = "1";
 
 const Row ROWS[] = {
     // The arena.
@@ -494,10 +497,13 @@ const Row ROWS[] = {
          return bench.made<GenerateEncryptUserOrderCmd>(bench.server.tables().recharges.rows().front()->id,
                                                         Callback<OrderId>{});
      }},
-    {"AcquireFirstPayHeroCmd", [](Bench& bench) { return bench.made<AcquireFirstPayHeroCmd>(OrderId{PAID_ORDER}); },
-     [](Player& books, const localserver::Tables& tables) {
-         books.orders.push_back(std::make_shared<localserver::Order>(
-             localserver::Order{PAID_ORDER, toInt(tables.recharges.rows().front()->id), true}));
+    {"AcquireFirstPayHeroCmd",
+     [](Bench& bench) {
+         return bench.made<AcquireFirstPayHeroCmd>(OrderId{std::to_string(bench.userId) + "-" + PAID_ORDER});
+     },
+     [](Player& books, const localserver::Tables&) {
+         books.paidOrders.add(std::stoi(PAID_ORDER));
+         books.ordersMade = std::stoi(PAID_ORDER);
      }},
     {"GetPayAwardCmd",
      [](Bench& bench) { return bench.made<GetPayAwardCmd>(bench.server.tables().payAwards.rows().front()->id); },
