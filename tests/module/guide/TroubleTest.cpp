@@ -84,6 +84,15 @@ struct Outcome {
     std::chrono::milliseconds longestBlank{0};
 };
 
+/// So far in this test, for a run that has to stop at its own.
+int fatalFailures() {
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    int failures = 0;
+    for (int part = 0; part < result.total_part_count(); ++part)
+        failures += result.GetTestPartResult(part).fatally_failed();
+    return failures;
+}
+
 size_t servedCalls(const LocalServer& server, const std::string& operation) {
     return static_cast<size_t>(std::ranges::count_if(server.calls(), [&](const std::string& call) {
         const size_t point = call.find('.');
@@ -98,6 +107,7 @@ protected:
         const StepCall& at = GetParam();
         World world;
         const int userId = world.server.addPlayerAtGuideStep(2);
+        const int failedBefore = fatalFailures();
         Outcome outcome;
         const auto closes = trouble == Trouble::CLOSED_BEFORE_CALL || trouble == Trouble::CLOSED_AFTER_ANSWER ||
                             trouble == Trouble::CLOSED_BEFORE_SAVE;
@@ -107,7 +117,7 @@ protected:
             reachStep(player);
             closeDuringStep(player, trouble);
             outcome.longestBlank = player.longestBlankMask();
-            if (testing::Test::HasFailure()) return outcome;
+            if (fatalFailures() > failedBefore) return outcome;
         }
 
         Pupil player(world);
@@ -121,7 +131,7 @@ protected:
                             offline ? OUTAGE : 0ms);
         }
         // Step by step, so that no step's hints count against another's.
-        while (Pupil::guideStep() != 0 && !testing::Test::HasFatalFailure()) {
+        while (Pupil::guideStep() != 0 && fatalFailures() == failedBefore) {
             const int step = Pupil::guideStep();
             player.followUntil([step] { return Pupil::guideStep() != step; });
         }

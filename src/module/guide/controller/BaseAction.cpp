@@ -30,6 +30,7 @@ constexpr std::chrono::milliseconds OUTCOME_CHECK{250};
 constexpr std::chrono::seconds PATIENCE{3};
 
 constexpr double SPEAKER_LEFT = 25;
+constexpr double RETRY_TOP = 600;
 
 /// The position of each hero of the line-up, as the client holds it.
 std::map<Number, int> heldLineUp() {
@@ -39,7 +40,6 @@ std::map<Number, int> heldLineUp() {
     }
     return lineUp;
 }
-constexpr double RETRY_TOP = 600;
 
 } // namespace
 
