@@ -1,5 +1,6 @@
 #include "localserver/rules/NewPlayers.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "localserver/data/Lists.h"
@@ -55,6 +56,24 @@ void followGuideStep(Call& call) {
     }
 }
 
+/// Whether the player has done what the current step teaches, though the step was not saved.
+bool isGuideDeedDone(const Tables& tables, const Player& player) {
+    switch (player.guideStep) {
+        case FIRST_FIGHT:
+            return player.stars.count(toInt(tables.gates.rows().front()->id)) > 0;
+        case UPGRADE:
+            // Only feeding raises a hero, and the guide has the player feed one here first.
+            return std::ranges::any_of(player.heroes,
+                                       [](const auto& hero) { return hero->level > 1 || hero->exp > 0; });
+        case WEAPON:
+            return std::ranges::any_of(player.equips, [](const auto& piece) { return piece->wearerId != 0; });
+        case RECRUIT:
+            return guideDrawMade(player);
+        default:
+            return false;
+    }
+}
+
 /// Wins every gate of a mode up to that one.
 void winGates(const Tables& tables, Player& player, int kind, int lastGateId) {
     for (const auto& gate : tables.gates) {
@@ -101,22 +120,19 @@ RefList<AwardItem> finishGuideStep(Call& call) {
     return grantGuideGift(call, std::exchange(step, step == FAREWELL ? PAST_GUIDE : step + 1));
 }
 
+bool guideDrawMade(const Player& player) {
+    return player.freeDraws.at(GUIDE_DRAW)->readyAt != 0;
+}
+
 void rewindGuideStep(Call& call) {
     Player& player = call.player();
+    // A step whose deed is done goes on as after it: its lesson would have the player do it again, and pay for it.
+    while (player.guideStep != PAST_GUIDE && isGuideDeedDone(call.tables, player)) finishGuideStep(call);
     switch (player.guideStep) {
         case CAPTAIN:
         case LINE_UP:
             for (const auto& hero : player.heroes) hero->position = slot::RESTING;
             if (player.guideStep == LINE_UP) player.heroes.front()->position = slot::CAPTAIN;
-            break;
-        case UPGRADE:
-            if (!player.heroAt(slot::RESTING)) grantGuideGift(call, FIRST_FIGHT);
-            break;
-        case WEAPON:
-            for (const auto& piece : player.equips) piece->wearerId = 0;
-            break;
-        case RECRUIT:
-            *player.freeDraws.at(GUIDE_DRAW) = {};
             break;
     }
 }

@@ -21,7 +21,10 @@ int addAccount(Call& call, const std::string& email, const std::string& password
 Player& createPlayer(Call& call, const std::string& name, int starterId);
 /// Moves on to the next step, and grants what that step needs.
 RefList<AwardItem> finishGuideStep(Call& call);
-/// A step that was left half done is played again from its start; this undoes whatever would stand in its way.
+/// Whether the guide's own draw, free and once, has been made.
+bool guideDrawMade(const Player& player);
+/// At the player's entry: a step whose deed is done though it was not saved is finished, and one that was left half
+/// done is played again from its start, with whatever would stand in its way undone. Nothing is given again.
 void rewindGuideStep(Call& call);
 
 /// The caller's player as one who has followed the guide up to that step.

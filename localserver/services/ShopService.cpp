@@ -48,10 +48,17 @@ void payForDraw(Call& call, const Draw& draw) {
     free.readyAt = static_cast<Number>(call.now + (free.used == 0 ? draw.refillMinutes : draw.waitMinutes) * MINUTE_MS);
 }
 
-Ref<AwardItem> drawHero(Call& call, const Draw& draw) {
+/// The guide has the new player draw once, for free, in its own slot, and makes sure of a good hero. Any other draw
+/// follows the slot's odds, in the guide too.
+bool isGuideDraw(Call& call, const Draw& draw) {
+    const Player& player = call.player();
+    return player.guideStep == RECRUIT && draw.id == GUIDE_DRAW && !guideDrawMade(player);
+}
+
+Ref<AwardItem> drawHero(Call& call, const Draw& draw, bool guideDraw) {
     const Tables& tables = call.tables;
     Player& player = call.player();
-    if (player.guideStep == RECRUIT) {
+    if (guideDraw) {
         RefList<Item> cards = tables.itemsOf(group::HERO, GUIDE_DRAW_STARS);
         std::erase_if(cards, [&](const auto& card) { return card->id == player.heroes.front()->heroId; });
         return grant(tables, player, toInt(call.dice().pick(cards)->id));
@@ -63,8 +70,9 @@ Ref<AwardItem> drawHero(Call& call, const Draw& draw) {
 
 Value selectedHerosAwardItem(Call& call) {
     const Ref<Draw> draw = call.tables.draws.at(call.integer(0));
+    const bool guideDraw = isGuideDraw(call, *draw);
     payForDraw(call, *draw);
-    return Value::map({{"awardItem", drawHero(call, *draw)}, {"userPveGate", drawSlot(call, *draw)}});
+    return Value::map({{"awardItem", drawHero(call, *draw, guideDraw)}, {"userPveGate", drawSlot(call, *draw)}});
 }
 
 Value listCardPacks(Call& call) {

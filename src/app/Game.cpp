@@ -128,7 +128,8 @@ void Game::welcomeBack() {
 void Game::checkDailyLogin() {
     const DailyPrompt now = DailyPrompt::today(GameModel::ins().userBase()->userId);
     if (!isPromptDue(DailyPrompt::last(), now)) return;
-    // The day counts as shown only once the series has come, so a failed load shows the popup on the next entry.
+    // The day counts as shown only once the popup has been seen through, so a failed load, or a game that ends before
+    // the award is claimed, shows it again on the next entry.
     make<DailyLoginPanel>(owned([now] { now.save(); }))->open(70);
 }
 

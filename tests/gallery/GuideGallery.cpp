@@ -7,6 +7,7 @@
 
 #include "gallery/Gallery.h"
 #include "module/guide/views/story/StoryMovie.h"
+#include "support/client/LoseAnswer.h"
 #include "support/client/Pupil.h"
 
 namespace kordane {
@@ -84,6 +85,16 @@ TEST(Gallery, GuideMishaps) {
     player.followUntil([&] { return Pupil::guideStep() == 6 && player.sees("轻触重试"); });
     player.settle();
     snap(player, "guide-list-failed");
+
+    // A draw whose answer is lost while the server cannot be reached: the lesson waits for its word.
+    player.peer().unscript("listEquips");
+    player.followUntil([] { return Pupil::guideStep() == 7; });
+    loseOneAnswerTo(player, "selectedHerosAwardItem", 0, 1min);
+    player.followUntil([&] { return !player.peer().calls("selectedHerosAwardItem").empty(); });
+    player.wait(1s);
+    snap(player, "guide-waiting");
+    player.followUntil([&] { return player.sees("轻触重试"); });
+    snap(player, "guide-waiting-long");
 }
 
 } // namespace kordane

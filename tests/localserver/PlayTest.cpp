@@ -1,3 +1,6 @@
+#include <functional>
+#include <tuple>
+
 #include "localserver/ServerFixture.h"
 #include "platform/amf/Codec.h"
 
@@ -76,8 +79,72 @@ TEST_F(Play, AResumedGuideStepCanBePlayedAgain) {
         return state();
     };
     EXPECT_EQ(resumeAt(3).lineUp().size(), 1u);
-    EXPECT_TRUE(resumeAt(5).heroAt(slot::RESTING));
-    EXPECT_EQ(resumeAt(6).equips.at(0)->wearerId, 0);
+}
+
+TEST_F(Play, AGuideStepWhoseDeedIsDoneGoesOnAtEntryAndNothingIsGivenTwice) {
+    // The step at which the player enters, what they have done in it, and the step that it goes on at.
+    const std::function<void(Player&)> nothing = [](Player&) {};
+    const std::function<void(Player&)> feedAll = [](Player& player) {
+        std::erase_if(player.heroes, [](const auto& hero) { return hero->position == slot::RESTING; });
+    };
+    const std::function<void(Player&)> upgrade = [](Player& player) { player.heroes.front()->exp = 10; };
+    const std::function<void(Player&)> putOn = [](Player& player) {
+        player.equips.front()->wearerId = player.heroAt(1)->id;
+    };
+    const std::function<void(Player&)> draw = [](Player& player) { player.freeDraws.at(1)->readyAt = 1; };
+    int entry = 0;
+    for (const auto& [step, deed, goesOnAt] : {std::tuple{4, nothing, 4},
+                                               {5, nothing, 5},
+                                               {5, feedAll, 5},
+                                               {5, upgrade, 6},
+                                               {6, nothing, 6},
+                                               {6, putOn, 7},
+                                               {7, nothing, 7},
+                                               {7, draw, 8}}) {
+        SCOPED_TRACE(std::to_string(step) + " " + std::to_string(goesOnAt));
+        me = server.addPlayerAtGuideStep(step, "at" + std::to_string(++entry));
+        server.edit(me, deed);
+        const Player before = state();
+        // Twice, since a player may well come back before playing on.
+        for (int twice = 0; twice < 2; ++twice) ask("mainClient.init");
+        const Player after = state();
+        EXPECT_EQ(after.guideStep, goesOnAt);
+        EXPECT_EQ(after.heroes.size(), before.heroes.size());
+        EXPECT_EQ(after.equips.size(), before.equips.size() + (goesOnAt == 6 && step == 5));
+        EXPECT_EQ(after.crystals, before.crystals + (goesOnAt == 7 && step == 6 ? 300 : 0));
+        EXPECT_EQ(after.freeDraws.at(1)->readyAt, before.freeDraws.at(1)->readyAt)
+            << "the guide's draw is not given back";
+        EXPECT_EQ(after.equips.empty() ? 0 : after.equips.front()->wearerId,
+                  before.equips.empty() ? 0 : before.equips.front()->wearerId);
+    }
+
+    me = server.addPlayerAtGuideStep(4, "won");
+    fight(10010001);
+    const Player won = state();
+    ask("mainClient.init");
+    EXPECT_EQ(state().guideStep, 5);
+    EXPECT_EQ(state().heroes.size(), won.heroes.size() + 4) << "the step's gift, once";
+    EXPECT_EQ(state().gateWins, 1);
+}
+
+TEST_F(Play, OnlyTheGuidesOwnDrawIsSureOfFourStars) {
+    constexpr int PLAYERS = 20;
+    const auto isFourStar = [&](int slot) {
+        return ask("shopClient.selectedHerosAwardItem", {slot})["awardItem"]["obj"]["star"].toInt() == 4;
+    };
+    // Another slot's draw, the guide's own, and one paid for in the guide's slot after it.
+    int fourStars[3] = {};
+    for (int player = 0; player < PLAYERS; ++player) {
+        me = server.addPlayerAtGuideStep(7, "drawer" + std::to_string(player));
+        server.edit(me, [](Player& books) { books.crystals = 1000; });
+        fourStars[0] += isFourStar(2);
+        fourStars[1] += isFourStar(1);
+        fourStars[2] += isFourStar(1);
+    }
+    EXPECT_EQ(fourStars[1], PLAYERS);
+    // Their odds give four stars 6 and 31 times in 100.
+    EXPECT_LT(fourStars[0], PLAYERS / 4);
+    EXPECT_LT(fourStars[2], PLAYERS * 3 / 4);
 }
 
 TEST_F(Play, AFreshTeamClearsTheFirstChapterAndBothSidesKeepTheSameBooks) {

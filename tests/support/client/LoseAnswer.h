@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "platform/amf/Codec.h"
@@ -17,6 +19,23 @@ inline void loseAnswersTo(Driver& player, const std::string& operation) {
                 return decltype(answer){};
             return answer;
         });
+}
+
+/// The server carries out the call of `operation` that follows `spared` others, and its answer is lost on the way.
+/// For `outage` after that, no call reaches the server at all.
+inline void loseOneAnswerTo(Driver& player, const std::string& operation, size_t spared = 0,
+                            std::chrono::milliseconds outage = {}) {
+    player.peer().relayTo([relay = Driver::relayOverHttp(), suffix = "." + operation, spared, outage,
+                           &clock = player.clock(), seen = size_t{0}, downUntil = std::optional<int64_t>()](
+                              const std::string& url, const std::string& body) mutable {
+        if (downUntil && clock.uptimeMs() < *downUntil) return HttpTransport::Response{};
+        HttpTransport::Response answer = relay(url, body);
+        if (!body.empty() && amf::decodePacket(body).messages.at(0).target.ends_with(suffix) && seen++ == spared) {
+            downUntil = clock.uptimeMs() + outage.count();
+            return HttpTransport::Response{};
+        }
+        return answer;
+    });
 }
 
 /// Every call goes to the server and back again.

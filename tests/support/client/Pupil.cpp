@@ -1,11 +1,13 @@
 #include "support/client/Pupil.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
+#include "component/base/PopUp.h"
+#include "component/hint/GuideMaskManager.h"
 #include "component/hint/GuideNPC.h"
-#include "component/hint/MaskSprite.h"
 #include "foundation/model/GameModel.h"
 #include "module/dailylogin/views/DailyLoginPanel.h"
 #include "platform/tween/Clip.h"
@@ -25,11 +27,13 @@ void Pupil::skipStory() {
     settle();
 }
 
-bool Pupil::awaitHint() {
+bool Pupil::awaitHint(const std::function<bool()>& reached) {
+    const auto tappable = [this] { return isGuided() && !seesBlankMask(); };
     for (int waited = 0; waited < 400; ++waited) {
-        const bool guided = isGuided() && !seesLoading() && !find<Clip>();
+        if (reached && reached()) return true;
+        const bool guided = tappable() && !seesLoading() && !find<Clip>();
         wait(guided ? 1s : 0.5s);
-        if (guided && isGuided()) return true;
+        if (guided && tappable()) return true;
         if (guideStep() == 0 && !isGuided()) break;
     }
     return false;
@@ -43,7 +47,7 @@ void Pupil::obey() {
 
 void Pupil::followUntil(const std::function<bool()>& reached) {
     for (int left = 80; !reached(); --left) {
-        const bool hinted = awaitHint();
+        const bool hinted = awaitHint(reached);
         if (reached()) return;
         ASSERT_TRUE(hinted && left > 0) << "stuck at step " << guideStep() << ": " << describe();
         obey();
@@ -62,6 +66,30 @@ std::optional<Rect> Pupil::hole() const {
 
 bool Pupil::isGuided() const {
     return hole() || find<GuideNPC>();
+}
+
+bool Pupil::seesBlankMask() const {
+    constexpr double TOO_SMALL_TO_TAP = 100;
+    const GuideMaskManager* masks = Scope::find<GuideMaskManager>();
+    if (!masks) return false;
+    const MaskSprite& mask = masks->mask();
+    return mask.parent() && mask.hole().width * mask.hole().height < TOO_SMALL_TO_TAP && !find<GuideNPC>() &&
+           !find<PopUp>();
+}
+
+std::chrono::milliseconds Pupil::longestBlankMask() const {
+    return _longestBlank;
+}
+
+void Pupil::beforeFrame() {
+    Driver::beforeFrame();
+    const int64_t now = clock().uptimeMs();
+    if (!seesBlankMask()) {
+        _blankSince.reset();
+        return;
+    }
+    if (!_blankSince) _blankSince = now;
+    _longestBlank = std::max(_longestBlank, std::chrono::milliseconds(now - *_blankSince));
 }
 
 int Pupil::guideStep() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "support/client/Driver.h"
@@ -19,8 +20,9 @@ public:
     /// From the beginning of the story to the picker.
     void skipStory();
 
-    /// Waits for the next hint, and for the screen under it to come to rest. False when none comes.
-    bool awaitHint();
+    /// Waits for the next hint that leaves something to tap, and for the screen under it to come to rest. False when
+    /// none comes; true also as soon as `reached` holds.
+    bool awaitHint(const std::function<bool()>& reached = {});
     /// Drags where the hand shows, or else touches the centre of the hole.
     void obey();
     /// Follows hints until the condition holds; fails the test when they run out or go round in a circle.
@@ -30,12 +32,22 @@ public:
     /// None while there is no mask.
     std::optional<Rect> hole() const;
     bool isGuided() const;
+    /// A mask that leaves nothing to tap and says nothing: the player can only wait, and does not know for what.
+    bool seesBlankMask() const;
+    /// The longest time for which a blank mask has been shown so far.
+    std::chrono::milliseconds longestBlankMask() const;
     /// Of the record that the client holds.
     static int guideStep();
+
+protected:
+    void beforeFrame() override;
 
 private:
     std::optional<Point> fingertip() const;
     void dragLikeTheHand();
+
+    std::optional<int64_t> _blankSince;
+    std::chrono::milliseconds _longestBlank{0};
 };
 
 } // namespace kordane

@@ -16,17 +16,19 @@ std::string bigAwardTip(int dailyDay, const std::string& awardDesc) {
     return "第7天送" + awardDesc + "—还有" + std::to_string(LAST_DAY - dailyDay) + "天！";
 }
 
-DailyLoginPanel::DailyLoginPanel(Callback<> shown)
+DailyLoginPanel::DailyLoginPanel(Callback<> seenThrough)
     : _tiles(addAt<ScrollContainer>({55, 138}, Layout{.flow = Flow::Tiled, .gap = 56, .rowGap = 65})),
-      _shown(std::move(shown)) {
+      _seenThrough(std::move(seenThrough)) {
     setSize(624, 928);
     _tiles->setSize(540, 433);
     addAt<Image>({111, -22}, uiTexture("dailyAwardTitle"));
     addAt<Image>({71, 82}, uiTexture("daylyAwDesc"));
     addAt<Image>({25, 650}, uiTexture("dailyAwardPBg"))->setScale(1.95);
 
+    // Its tile has claimed the day's award.
     listen(*this, DailyLoginAwardItem::CLOSE, [this] {
         _claimable = false;
+        _seenThrough();
         closeSelf();
     });
 }
@@ -50,14 +52,19 @@ void DailyLoginPanel::showSeries(const amf::Value& series) {
     bigTile->setScale(1.3);
     bigTile->showData(*lastDay);
     addAt<Image>({231, 588}, uiTexture("bigAward"))->setScale(2);
-    _shown();
+    _seriesShown = true;
 
     if (!series["dailyAward"].truthy())
         InfoTips::ins().showInfo(bigAwardTip(series["dailyDay"].toInt(), series["dailyAwardDesc"].toText()));
 }
 
 void DailyLoginPanel::closeHandler() {
-    if (_claimable) send<GetDailyAward>();
+    // A game that ends before the claim has been answered shows the popup again, since the award may not be claimed.
+    if (_claimable) {
+        send<GetDailyAward>(_seenThrough);
+    } else if (_seriesShown) {
+        _seenThrough();
+    }
     for (const char* picture : {"dailyAwardPBg", "bigAward", "dailyAwardBg"})
         AssetUtil::ins().uiAsset.removeTexture(picture);
     closeSelf();

@@ -15,8 +15,9 @@ std::string bigAwardTip(int dailyDay, const std::string& awardDesc);
 /// The series of daily-login awards. Closing it claims today's award, so that none is lost.
 class DailyLoginPanel : public BasePanel {
 public:
-    /// `shown` runs once the series has come and is shown: a series that has not come is not a showing.
-    explicit DailyLoginPanel(Callback<> shown = {});
+    /// `seenThrough` runs once the series has been shown and either today's award has been claimed or there was none
+    /// to claim: a series that has not come, or a popup that the game ended under, is not a showing.
+    explicit DailyLoginPanel(Callback<> seenThrough = {});
 
 private:
     void opened() override;
@@ -24,7 +25,8 @@ private:
     void showSeries(const amf::Value& series);
 
     Ref<ScrollContainer> _tiles;
-    Callback<> _shown;
+    Callback<> _seenThrough;
+    bool _seriesShown = false;
     bool _claimable = false;
 };
 

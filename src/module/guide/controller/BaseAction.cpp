@@ -1,6 +1,7 @@
 #include "module/guide/controller/BaseAction.h"
 
 #include <chrono>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "component/hint/Hints.h"
 #include "foundation/consts/ScreenConst.h"
 #include "foundation/model/GameModel.h"
+#include "foundation/model/GlobalVars.h"
 #include "foundation/service/Resync.h"
 #include "module/guide/controller/GuideCmds.h"
 #include "module/hero/controller/SaveEmbattleCmds.h"
@@ -23,24 +25,29 @@ namespace {
 
 /// How often a step looks whether the server's word has come after a call whose outcome is not known.
 constexpr std::chrono::milliseconds OUTCOME_CHECK{250};
-
-} // namespace
-
-namespace {
+/// How long the player waits on the server's word with nothing to do before being offered to ask at once. With the
+/// time that a slow answer takes, the mask never stays blank for more than a few seconds.
+constexpr std::chrono::seconds PATIENCE{3};
 
 constexpr double SPEAKER_LEFT = 25;
+constexpr double RETRY_TOP = 600;
 
-void closeAllPanels() {
-    for (const auto& node : std::vector(Stage::game().children())) {
-        if (const auto panel = std::dynamic_pointer_cast<BasePanel>(node)) panel->closeSelf();
+/// The position of each hero of the line-up, as the client holds it.
+std::map<Number, int> heldLineUp() {
+    std::map<Number, int> lineUp;
+    for (const auto& hero : GameModel::ins().getAllHeros()) {
+        if (hero->isUsed != 0) lineUp[hero->id] = hero->position;
     }
+    return lineUp;
 }
 
 } // namespace
 
 void BaseAction::start() {
-    initEvent();
-    enterStep();
+    awaitHoldings(needs(), [this] {
+        initEvent();
+        enterStep();
+    });
 }
 
 void BaseAction::stop() {
@@ -87,13 +94,19 @@ void BaseAction::awaitScreen(std::string_view screenId, const Continuation& next
 void BaseAction::awaitLineUpSaved(const Continuation& next) {
     marks().listen(EventBus::ins(), GuideEvent::EMBATTLE_SAVED, next);
     onCallFailed("heroClient.saveEmbattle", [this, next] {
-        offerRetry([this, next] {
-            // Whoever was to be saved carries the position already.
-            RefList<UserHero> lineUp = GameModel::ins().getAllHeros();
-            std::erase_if(lineUp, [](const Ref<UserHero>& hero) { return hero->isUsed == 0; });
-            send<SaveEmbattleByHerosCmd>(lineUp);
-            awaitLineUpSaved(next);
-        });
+        // A save whose answer was lost may have been carried out: the heroes that the server holds tell.
+        const auto sent = heldLineUp();
+        awaitOutcome(
+            Holding::HEROES, [sent] { return !GlobalVars::ins().embattleChanged && heldLineUp() == sent; }, next,
+            [this, next] {
+                offerRetry([this, next] {
+                    // Whoever was to be saved carries the position already.
+                    RefList<UserHero> lineUp = GameModel::ins().getAllHeros();
+                    std::erase_if(lineUp, [](const Ref<UserHero>& hero) { return hero->isUsed == 0; });
+                    send<SaveEmbattleByHerosCmd>(lineUp);
+                    awaitLineUpSaved(next);
+                });
+            });
     });
 }
 
@@ -101,11 +114,32 @@ void BaseAction::restartIfFetchFails(const std::vector<std::string_view>& fetche
     for (const std::string_view fetch : fetches) onCallFailed(fetch, [this] { offerRetry([this] { restart(); }); });
 }
 
-void BaseAction::awaitOutcome(std::function<bool()> carriedOut, const Continuation& done, const Continuation& notDone) {
+void BaseAction::awaitOutcome(Holdings telling, std::function<bool()> carriedOut, const Continuation& done,
+                              const Continuation& notDone) {
+    awaitHoldings(telling, [carriedOut = std::move(carriedOut), done, notDone] { carriedOut() ? done() : notDone(); });
+}
+
+void BaseAction::awaitHoldings(Holdings holdings, const Continuation& next) {
+    if (!Resync::ins().settling(holdings)) return next();
+
     show({.hole = GuideMaskManager::NO_HOLE});
-    setInterval(marks(), OUTCOME_CHECK, [carriedOut = std::move(carriedOut), done, notDone] {
-        if (Resync::ins().settling()) return;
-        carriedOut() ? done() : notDone();
+    goOnOnceHeld(holdings, next);
+    delayCall(marks(), PATIENCE, [this, holdings, next] {
+        show({.hole = GuideMaskManager::NO_HOLE, .speech = say(RETRY_TOP, "guideRetry")});
+        goOnOnceHeld(holdings, next);
+        awaitTap([this, holdings, next] {
+            Resync::ins().askNow(holdings);
+            awaitHoldings(holdings, next);
+        });
+    });
+}
+
+void BaseAction::goOnOnceHeld(Holdings holdings, const Continuation& next) {
+    setInterval(marks(), OUTCOME_CHECK, [this, holdings, next] {
+        if (Resync::ins().settling(holdings)) return;
+        // The wait and its offer go, whatever the next hint is.
+        dropMarks();
+        next();
     });
 }
 
@@ -115,11 +149,17 @@ void BaseAction::onCallFailed(std::string_view call, const Continuation& failed)
     });
 }
 
+void BaseAction::closePanels() {
+    for (const auto& node : std::vector(Stage::game().children())) {
+        if (const auto panel = std::dynamic_pointer_cast<BasePanel>(node)) panel->closeSelf();
+    }
+}
+
 void BaseAction::restart() {
     cancelAll();
     dropMarks();
     removeComponent();
-    closeAllPanels();
+    closePanels();
     if (ScreenConst::ins().currentScreen != ScreenConst::SCREEN_HOME) changeScreen(ScreenConst::SCREEN_HOME);
     start();
 }
@@ -127,11 +167,20 @@ void BaseAction::restart() {
 void BaseAction::saveStep() {
     cancelAll();
     dropMarks();
-    send<SaveGuideStepCmd>(_globalStep, owned([this] { offerRetry([this] { saveStep(); }); }));
+    send<SaveGuideStepCmd>(_globalStep, owned([this] {
+                               // A save whose answer was lost may have been carried out: the player's record tells.
+                               awaitOutcome(
+                                   Holding::RECORD, [this] { return GameModel::ins().guideStep() != _globalStep; },
+                                   [this] {
+                                       show({});
+                                       EventBus::ins().dispatch(GuideEvent::ENTER_STEP, GameModel::ins().guideStep());
+                                   },
+                                   [this] { offerRetry([this] { saveStep(); }); });
+                           }));
 }
 
 void BaseAction::offerRetry(const Continuation& retry) {
-    show({.hole = GuideMaskManager::NO_HOLE, .speech = say(600, "guideRetry")});
+    show({.hole = GuideMaskManager::NO_HOLE, .speech = say(RETRY_TOP, "guideRetry")});
     awaitTap([this, retry] {
         show({});
         retry();

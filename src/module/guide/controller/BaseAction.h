@@ -6,6 +6,8 @@
 
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GuideEvent.h"
+#include "foundation/service/Resync.h"
+#include "foundation/utils/AwardHoldings.h"
 #include "foundation/utils/GUtil.h"
 #include "module/guide/controller/IGuideAction.h"
 #include "module/guide/views/Hint.h"
@@ -25,6 +27,9 @@ protected:
 
     explicit BaseAction(int globalStep) : _globalStep(globalStep) {}
 
+    /// What the lesson decides by, and so must hold as the server does before it starts: by default all that the last
+    /// step's save may have brought.
+    virtual Holdings needs() const { return AWARD_HOLDINGS; }
     /// Subscribes to the triggers.
     virtual void initEvent() {}
     /// Shows the first hint.
@@ -61,10 +66,16 @@ protected:
     void restartIfFetchFails(const std::vector<std::string_view>& fetches);
     /// Runs `failed` when the call so named fails, for as long as the current hint is shown.
     void onCallFailed(std::string_view call, const Continuation& failed);
-    /// After a call whose outcome is not known: shows no hole until the client has the server's word again, then goes
-    /// on to `done` when `carriedOut` says the server did the call, and to `notDone` otherwise. Leading the player to
-    /// the same call again could make them pay twice for it.
-    void awaitOutcome(std::function<bool()> carriedOut, const Continuation& done, const Continuation& notDone);
+    /// After a call whose outcome is not known: waits as `awaitHoldings` does for those of the holdings that the call
+    /// touched which tell its outcome, then goes on to `done` when `carriedOut` says the server did the call, and to
+    /// `notDone` otherwise. Leading the player to the same call again could make them pay twice for it.
+    void awaitOutcome(Holdings telling, std::function<bool()> carriedOut, const Continuation& done,
+                      const Continuation& notDone);
+    /// Shows no hole until the client has the server's word on these holdings, then goes on. After a few seconds it
+    /// offers a tap, which asks for them at once; no call is sent again.
+    void awaitHoldings(Holdings holdings, const Continuation& next);
+    /// Closes the popups that the lesson's screens have opened.
+    static void closePanels();
 
     /// Ends the lesson. If the save fails, a tap sends it again.
     void saveStep();
@@ -72,6 +83,7 @@ protected:
 private:
     void dropMarks();
     void offerRetry(const Continuation& retry);
+    void goOnOnceHeld(Holdings holdings, const Continuation& next);
     void restart();
 
     int _globalStep;

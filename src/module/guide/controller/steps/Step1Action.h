@@ -13,6 +13,8 @@ public:
     Step1Action() : BaseAction(1) {}
 
 private:
+    /// Nothing yet: the player comes to be in this step.
+    Holdings needs() const override { return {}; }
     void enterStep() override;
     void removeComponent() override;
 

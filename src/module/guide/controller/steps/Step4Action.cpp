@@ -2,11 +2,28 @@
 
 #include "component/base/Navigation.h"
 #include "module/fight/model/FightDataCenter.h"
+#include "module/fight/model/IGateItem.h"
 #include "module/guide/controller/steps/Lessons.h"
 #include "module/guide/views/GuideMarks.h"
 #include "module/hero/model/EmbattleHelper.h"
 
 namespace kordane {
+
+namespace {
+
+/// What a lost fight answer leaves the lesson to learn from: the gates, as the server holds them.
+constexpr Holdings FIGHT_TELLS = Holding::GATES;
+
+/// Whether the client holds that gate as won.
+bool isWon(Number chapterId, Number gateId) {
+    const auto& kept = GameModel::ins().pveGates;
+    const auto gates = kept.find(toInt<int64_t>(chapterId));
+    if (gates == kept.end()) return false;
+    const Ref<UserPveGate> gate = ArrayUtil::findBy(gates->second, &UserPveGate::pveGateId, gateId);
+    return gate && gate->isWin != 0;
+}
+
+} // namespace
 
 void Step4Action::initEvent() {
     on(GuideEvent::PARTNER_PANEL_SHOWN, [this] {
@@ -20,10 +37,7 @@ void Step4Action::initEvent() {
     on(GuideEvent::EMBATTLE_SWITCHED, [this] { pointAtStart(); });
     on(GuideEvent::FIGHT_STARTED, [this] { awaitFight(); });
     on(GuideEvent::SHOW_FIGHT_RESULT_PANEL, [this] { pointAtResult(); });
-    on(GuideEvent::WIN_PANEL_CLOSED, [this] {
-        show({.hole = Rect{18, 840, 91, 140}, .arrow = {{{97, 874}, Left}}, .speech = say(600, "stp4d4")});
-        awaitScreen(ScreenConst::SCREEN_HOME, [this] { saveStep(); });
-    });
+    on(GuideEvent::WIN_PANEL_CLOSED, [this] { pointAtHome(); });
 }
 
 void Step4Action::enterStep() {
@@ -52,12 +66,29 @@ void Step4Action::pointAtStart() {
 
 void Step4Action::awaitFight() {
     show({});
-    // The battle screen is left without a result when the call fails.
-    marks().listen(EventBus::ins(), GameEvent::CHANGE_SCREEN, [this](std::string_view screenId) {
+    Number chapterId = unset;
+    Number gateId = unset;
+    if (const auto row = FightDataCenter::ins().currentPveInfoItem.lock()) {
+        chapterId = row->gate()->pveId;
+        gateId = row->gate()->pveGateId;
+    }
+    // The battle screen is left without a result when the call fails. An answer that was lost may have been of a fight
+    // that the server has fought: that one is not fought again.
+    marks().listen(EventBus::ins(), GameEvent::CHANGE_SCREEN, [this, chapterId, gateId](std::string_view screenId) {
         if (screenId == ScreenConst::SCREEN_FIGHT) return;
-        pointAtGate();
-        changeScreen(ScreenConst::SCREEN_HERO_ROAD);
+        awaitOutcome(
+            FIGHT_TELLS, [chapterId, gateId] { return isWon(chapterId, gateId); }, [this] { pointAtHome(); },
+            [this] {
+                pointAtGate();
+                changeScreen(ScreenConst::SCREEN_HERO_ROAD);
+            });
     });
+}
+
+void Step4Action::pointAtHome() {
+    show({.hole = Rect{18, 840, 91, 140}, .arrow = {{{97, 874}, Left}}, .speech = say(600, "stp4d4")});
+    if (ScreenConst::ins().currentScreen != ScreenConst::SCREEN_HERO_ROAD) changeScreen(ScreenConst::SCREEN_HERO_ROAD);
+    awaitScreen(ScreenConst::SCREEN_HOME, [this] { saveStep(); });
 }
 
 void Step4Action::pointAtResult() {

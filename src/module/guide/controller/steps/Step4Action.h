@@ -19,6 +19,8 @@ private:
     void pointAtStart();
     void awaitFight();
     void pointAtResult();
+    /// After the fight: back to the home, where the step is saved.
+    void pointAtHome();
 };
 
 } // namespace kordane

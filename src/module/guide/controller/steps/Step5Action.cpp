@@ -34,8 +34,9 @@ void Step5Action::pointAtUpgrade() {
     // The panel would offer again the material that the server may have eaten already.
     const size_t heldBefore = heroCount();
     onCallFailed(UPGRADE_CALL, [this, heldBefore] {
-        awaitOutcome([heldBefore] { return heroCount() < heldBefore; }, [this] { conclude(); },
-                     [this] { pointAtUpgrade(); });
+        awaitOutcome(
+            Holding::HEROES, [heldBefore] { return heroCount() < heldBefore; }, [this] { conclude(); },
+            [this] { pointAtUpgrade(); });
     });
 }
 

@@ -7,12 +7,24 @@
 
 namespace kordane {
 
+namespace {
+
+constexpr std::string_view PUT_ON_CALL = "equipClient.equip";
+
+/// Whether the hero whose team the lesson shows wears a weapon, as the client holds it.
+bool wearsWeapon() {
+    const Ref<UserHero>& hero = ScreenDataHolder::ins().selectedUserHero;
+    return hero && ArrayUtil::findBy(hero->userEquips, &UserEquip::equipType, EquipTypeConst::EQUIP_TYPE_ATTACK);
+}
+
+} // namespace
+
 void Step6Action::initEvent() {
     on(GuideEvent::SHOW_CHOOSE_EQUIP, [this] {
         show({.hole = Rect{28, 131, 586, 142}, .arrow = {{{526, 208}, Right}}, .speech = say(280, "stp6d2")});
         restartIfFetchFails({"equipClient.listEquips"});
     });
-    on(GuideEvent::EQUIP_SELECTED, [this] { show({.hole = Rect{251, 785, 136, 62}, .arrow = {{{317, 785}, Down}}}); });
+    on(GuideEvent::EQUIP_SELECTED, [this] { pointAtPutOn(); });
     on(GameEvent::EQUIP_PUT_ON, [this] { conclude(); });
 }
 
@@ -26,11 +38,23 @@ void Step6Action::enterStep() {
 
 void Step6Action::pointAtWeaponSlot() {
     // An earlier run has put the weapon on.
-    const Ref<UserHero>& hero = ScreenDataHolder::ins().selectedUserHero;
-    if (hero && ArrayUtil::findBy(hero->userEquips, &UserEquip::equipType, EquipTypeConst::EQUIP_TYPE_ATTACK))
-        return conclude();
+    if (wearsWeapon()) return conclude();
 
     show({.hole = Rect{89, 625, 110, 110}, .arrow = {{{198, 681}, Left}}, .speech = say(350, "stp6d1")});
+}
+
+void Step6Action::pointAtPutOn() {
+    show({.hole = Rect{251, 785, 136, 62}, .arrow = {{{317, 785}, Down}}});
+    // A put-on whose answer was lost may have been carried out: the server's word on the wearers tells.
+    onCallFailed(PUT_ON_CALL, [this] {
+        awaitOutcome(
+            Holding::HEROES, wearsWeapon,
+            [this] {
+                closePanels();
+                conclude();
+            },
+            [this] { pointAtPutOn(); });
+    });
 }
 
 void Step6Action::conclude() {

@@ -14,6 +14,7 @@ private:
     void enterStep() override;
 
     void pointAtWeaponSlot();
+    void pointAtPutOn();
     void conclude();
 };
 

@@ -34,8 +34,9 @@ void Step7Action::pointAtSlot() {
     // Drawing again would charge the player for a draw that the server may have made already.
     const int heldBefore = heroesAndSouls();
     onCallFailed(DRAW_CALL, [this, heldBefore] {
-        awaitOutcome([heldBefore] { return heroesAndSouls() > heldBefore; }, [this] { concludeDraw(); },
-                     [this] { pointAtSlot(); });
+        awaitOutcome(
+            Holding::HEROES | Holding::SOULS, [heldBefore] { return heroesAndSouls() > heldBefore; },
+            [this] { concludeDraw(); }, [this] { pointAtSlot(); });
     });
 }
 

@@ -17,10 +17,20 @@ public:
     /// True for the editor; false before a fight, when the partner's place is open.
     explicit EmbattleFrame(bool isEmbattle = true) : EmbattleSlots(isEmbattle, true) {
         showHeros(placedHeros());
-        listen(EventBus::ins(), GameEvent::FIGHT_HEROS_CHANGED, [this] { showHeros(placedHeros()); });
+        // The partner is no hero of the player's, so the line-up announced does not hold it: it keeps its place.
+        listen(EventBus::ins(), GameEvent::FIGHT_HEROS_CHANGED, [this] {
+            showHeros(placedHeros());
+            if (_partner) getPartnerPosItem().setTargetHero(_partner);
+        });
     }
 
-    void setPartner(Ref<UserHero> partner) { getPartnerPosItem().setTargetHero(std::move(partner)); }
+    void setPartner(Ref<UserHero> partner) {
+        _partner = std::move(partner);
+        getPartnerPosItem().setTargetHero(_partner);
+    }
+
+private:
+    Ref<UserHero> _partner;
 };
 
 } // namespace kordane
