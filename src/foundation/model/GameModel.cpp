@@ -1,6 +1,8 @@
 #include "foundation/model/GameModel.h"
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include "foundation/consts/EquipTypeConst.h"
 #include "foundation/consts/GameConst.h"
@@ -146,7 +148,25 @@ void GameModel::removeHeros(RefList<UserHero> heros, bool dispatchChange) {
     if (dispatchChange) _bus.dispatch(GameEvent::ALL_HEROS_CHANGED, &_allHeros);
 }
 
+namespace {
+
+/// What a view of the line-up shows of its heroes, to tell whether a list that came again changed any of it.
+std::vector<std::tuple<Number, Number, int, int, int, int, int, int, int, int, int, size_t>> shownOf(
+    const RefList<UserHero>& heroes) {
+    std::vector<std::tuple<Number, Number, int, int, int, int, int, int, int, int, int, size_t>> shown;
+    for (const Ref<UserHero>& hero : heroes) {
+        shown.emplace_back(hero->id, hero->heroId, hero->level, hero->exp, hero->star, hero->stage, hero->position,
+                           hero->life, hero->defense, hero->attack, hero->chakra, hero->userEquips.size());
+    }
+    return shown;
+}
+
+} // namespace
+
 void GameModel::syncHeros(const RefList<UserHero>& held) {
+    // A list asked for again, when the client holds it already, is announced only where it changed something: a
+    // line-up that is being set up before a fight would be drawn anew from it.
+    const auto shownBefore = shownOf(_fightHeros);
     // The server's line-up is the one last saved, whatever the editor has changed since. Where the editor's changes
     // are what the server holds, they have been saved: a save whose answer was lost may well have been carried out.
     std::map<Number, int> heldLineUp;
@@ -196,7 +216,7 @@ void GameModel::syncHeros(const RefList<UserHero>& held) {
     }
     updateHeroPos();
     updateAllHeros();
-    _bus.dispatch(GameEvent::FIGHT_HEROS_CHANGED, _fightHeros);
+    if (shownOf(_fightHeros) != shownBefore) _bus.dispatch(GameEvent::FIGHT_HEROS_CHANGED, _fightHeros);
 }
 
 int GameModel::getHeroCountByItemIdAndStage(Number heroId, int stage) const {

@@ -12,6 +12,7 @@
 #include "foundation/event/EventBus.h"
 #include "foundation/event/GuideEvent.h"
 #include "foundation/model/GameModel.h"
+#include "foundation/service/Resync.h"
 #include "foundation/utils/ArrayUtil.h"
 #include "foundation/vos/bean/Embattle.h"
 #include "foundation/vos/model/UserBase.h"
@@ -163,6 +164,25 @@ TEST(Campaign, PutsItsControlsWhereTheGuideLeadsTheFinger) {
     EXPECT_TRUE(frame->getPosItem(1).stageBounds().contains({100, 235}));
     player.choose("开始战斗");
     EXPECT_THAT(heard, ElementsAre("ppsn", "cfebsn", "ftsted"));
+}
+
+TEST(Campaign, ALineUpArrangedBeforeAFightStaysSoThoughTheHeroesComeAgainUnchanged) {
+    Campaigner player;
+    player.pressFight();
+    chooseFirstPartner(player);
+    const auto frame = player.find<EmbattleFrame>();
+    ASSERT_TRUE(frame);
+    const auto first = frame->getPosItem(1).getTargetHero();
+    const auto second = frame->getPosItem(2).getTargetHero();
+    ASSERT_TRUE(first && second);
+    player.drag(frame->getPosItem(1).stageBounds().centre(), frame->getPosItem(2).stageBounds().centre());
+    ASSERT_EQ(frame->getPosItem(2).getTargetHero(), first);
+
+    // As after a call in doubt, the client looks again at the heroes, which the server holds as they were.
+    Resync::ins().ask(Holding::HEROES);
+    player.settle();
+    EXPECT_EQ(frame->getPosItem(1).getTargetHero(), second);
+    EXPECT_EQ(frame->getPosItem(2).getTargetHero(), first);
 }
 
 TEST(Campaign, APayFightIsBookedOnceWithTheLineUpAsArranged) {
