@@ -1,10 +1,12 @@
 #include <array>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <set>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "component/hint/MaskSprite.h"
 #include "foundation/model/GameModel.h"
@@ -13,6 +15,7 @@
 #include "journeys/Spoiler.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ListView.h"
+#include "platform/device/Window.h"
 #include "platform/display/Painter.h"
 
 namespace kordane {
@@ -26,7 +29,10 @@ uint32_t fromEnvironment(const char* name, uint32_t otherwise) {
 /// A player who does anything at all, and watches that the loading overlay never stays up without a call.
 class Monkey : public Driver {
 public:
-    Monkey(World& world, uint32_t seed) : Driver(world), _dice(seed) {}
+    /// A drawn monkey's every move is drawn to the end by the graphics card, as a player's would be, so that the memory
+    /// that it takes holds the card's copies of pictures and glyphs rather than pixels that wait for the card. An
+    /// offscreen window never makes the card catch up with what it was given, so each move waits for it.
+    Monkey(World& world, uint32_t seed, bool drawn) : Driver(world), _dice(seed), _drawn(drawn) {}
 
     void move() {
         const size_t roll = below(100);
@@ -52,7 +58,12 @@ public:
             wait(Seconds(0.25 * static_cast<double>(below(12))));
 
         step(static_cast<int>(below(20)));
-        Display::ins().paint(_frame, {});
+        if (_drawn) {
+            window().render();
+            window().renderer().finish();
+        } else {
+            Display::ins().paint(_frame, {});
+        }
     }
 
 protected:
@@ -108,9 +119,18 @@ private:
     }
 
     std::mt19937 _dice;
+    bool _drawn;
     DrawList _frame;
     int _idleLoadingFrames = 0;
 };
+
+/// What the process holds in memory now, for the figures of tools/measure.
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
 
 /// The operations of the last calls, the latest last.
 std::string lastCalls(const ScriptedPeer& peer) {
@@ -135,7 +155,7 @@ TEST_P(MonkeyJourney, BreaksNothing) {
     const uint32_t seed = fromEnvironment("MONKEY_SEED", 1) + run;
     World world;
     const int userId = outing.rich ? world.server.addDemoPlayer() : world.server.addAccount();
-    Monkey monkey(world, seed);
+    Monkey monkey(world, seed, fromEnvironment("MONKEY_DRAWN", 0) != 0);
     monkey.logIn();
     std::optional<Spoiler> spoiler;
     if (outing.spoiled) spoiler.emplace(monkey, seed);
@@ -154,7 +174,11 @@ TEST_P(MonkeyJourney, BreaksNothing) {
     uint32_t guideStepSince = 0;
 
     const uint32_t steps = fromEnvironment("MONKEY_STEPS", 600);
+    // Memory is measured after this many steps, and at the end.
+    const uint32_t warmUp = fromEnvironment("MONKEY_WARM_UP", 0);
+    double residentAfterWarmUp = 0;
     for (uint32_t step = 0; step < steps; ++step) {
+        if (step == warmUp) residentAfterWarmUp = residentMegabytes();
         if (audit) audit->beforeMove();
         monkey.move();
         if (spoiler) {
@@ -181,6 +205,9 @@ TEST_P(MonkeyJourney, BreaksNothing) {
     std::printf("%u steps, %zu calls of %zu operations, %zu refused, %zu of them carried out, %zu late\n", steps,
                 called.size(), std::set(called.begin(), called.end()).size(), refuser ? refuser->refused() : 0,
                 refuser ? refuser->lost() : 0, refuser ? refuser->late() : 0);
+    if (warmUp > 0 && warmUp < steps)
+        std::printf("resident %.0f MB after %u steps, %.0f MB after %u\n", residentAfterWarmUp, warmUp,
+                    residentMegabytes(), steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
