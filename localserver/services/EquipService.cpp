@@ -54,7 +54,8 @@ Value sellEquip(Call& call) {
         const Ref<OwnedEquip> piece = player.equip(id);
         require(piece->wearerId == 0, "穿戴中的装备不能出售");
         const int spent = strengthenPrice(call.tables, *piece) * (piece->level - 1) / 2;
-        addCapped(player.gold, call.tables.items.at(piece->equipId)->price + spent / 2);
+        const int fetched = call.tables.items.at(piece->equipId)->price + spent / 2; // whole gold, rounded down
+        addCapped(player.gold, fetched);
         std::erase(player.equips, piece);
     }
     return userBase(call.tables, player);
