@@ -13,6 +13,7 @@
 #include "module/dailylogin/views/DailyLoginPanel.h"
 #include "module/shadowroad/views/PveGatesContainer.h"
 #include "platform/display/Stage.h"
+#include "support/client/Holdings.h"
 #include "support/client/LoseAnswer.h"
 #include "support/client/Pupil.h"
 
@@ -177,13 +178,14 @@ TEST(Guide, AnUpgradeWhoseAnswerIsLostIsNotMadeAgainAndTheLessonGoesOn) {
 struct Mishap {
     int step;
     const char* operation;
-    size_t spared = 0; ///< calls that succeed first
+    size_t spared = 0;    ///< calls that succeed first
+    bool refused = false; ///< by the server, which has done nothing, rather than lost on the way
 };
 
 class GuideMishap : public testing::TestWithParam<Mishap> {};
 
 TEST_P(GuideMishap, ThePlayerIsLedToTryAgain) {
-    const auto [step, operation, spared] = GetParam();
+    const auto [step, operation, spared, refused] = GetParam();
     World world;
     const int userId = world.server.addPlayerAtGuideStep(step);
     Pupil player(world);
@@ -191,7 +193,16 @@ TEST_P(GuideMishap, ThePlayerIsLedToTryAgain) {
     const auto calls = [&] { return player.peer().calls(GetParam().operation).size(); };
 
     player.followUntil([&] { return calls() == GetParam().spared; });
-    player.peer().fail(operation);
+    if (refused) {
+        // The server did nothing, so the player is asked to send it again, and sees nothing as done meanwhile.
+        player.peer().fault(operation, "E:服务器忙");
+        player.followUntil([&] { return calls() == GetParam().spared + 1; });
+        player.settle();
+        EXPECT_TRUE(player.sees("消息没能送到岚冠府")) << player.describe();
+        EXPECT_TRUE(holdsAsServer(player, world.server, userId, {.lineUpUnsaved = true}));
+    } else {
+        player.peer().fail(operation);
+    }
     player.followUntil([&] { return calls() == GetParam().spared + 2; });
     EXPECT_EQ(Pupil::guideStep(), step);
 
@@ -200,17 +211,20 @@ TEST_P(GuideMishap, ThePlayerIsLedToTryAgain) {
     EXPECT_GT(calls(), spared + 2);
     if (step == 3) EXPECT_EQ(world.server.player(userId).lineUp().size(), 7u);
     if (step == 8) EXPECT_FALSE(player.isGuided());
+    player.settle();
+    EXPECT_TRUE(holdsAsServer(player, world.server, userId));
 }
 
 INSTANTIATE_TEST_SUITE_P(Guide, GuideMishap,
                          testing::Values(Mishap{2, "saveEmbattle"}, Mishap{3, "saveEmbattle"},
                                          Mishap{3, "saveEmbattle", 1}, Mishap{3, "saveEmbattle", 2},
+                                         Mishap{2, "saveEmbattle", 0, true}, Mishap{3, "saveEmbattle", 1, true},
                                          Mishap{4, "fightPveGateV2"}, Mishap{5, "compoundHero"}, Mishap{6, "equip"},
                                          Mishap{7, "selectedHerosAwardItem"}, Mishap{5, "saveGuideStep"},
                                          Mishap{8, "saveGuideStep"}),
                          [](const auto& each) {
                              return each.param.operation + std::to_string(each.param.step) + "_" +
-                                    std::to_string(each.param.spared);
+                                    std::to_string(each.param.spared) + (each.param.refused ? "_refused" : "");
                          });
 
 /// How much of the hole of the hint on show its speaker covers, as a share of the hole.

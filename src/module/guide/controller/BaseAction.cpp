@@ -94,19 +94,22 @@ void BaseAction::awaitScreen(std::string_view screenId, const Continuation& next
 void BaseAction::awaitLineUpSaved(const Continuation& next) {
     marks().listen(EventBus::ins(), GuideEvent::EMBATTLE_SAVED, next);
     onCallFailed("heroClient.saveEmbattle", [this, next] {
-        // A save whose answer was lost may have been carried out: the heroes that the server holds tell.
+        const auto retry = [this, next] {
+            offerRetry([this, next] {
+                // Whoever was to be saved carries the position already.
+                RefList<UserHero> lineUp = GameModel::ins().getAllHeros();
+                std::erase_if(lineUp, [](const Ref<UserHero>& hero) { return hero->isUsed == 0; });
+                send<SaveEmbattleByHerosCmd>(lineUp);
+                awaitLineUpSaved(next);
+            });
+        };
+        // A save that the server refused did nothing. Only one whose answer was lost or could not be read may have
+        // been carried out, and then the heroes are being asked for again: those that the server holds tell.
+        if (!Resync::ins().settling(Holding::HEROES)) return retry();
         const auto sent = heldLineUp();
         awaitOutcome(
             Holding::HEROES, [sent] { return !GlobalVars::ins().embattleChanged && heldLineUp() == sent; }, next,
-            [this, next] {
-                offerRetry([this, next] {
-                    // Whoever was to be saved carries the position already.
-                    RefList<UserHero> lineUp = GameModel::ins().getAllHeros();
-                    std::erase_if(lineUp, [](const Ref<UserHero>& hero) { return hero->isUsed == 0; });
-                    send<SaveEmbattleByHerosCmd>(lineUp);
-                    awaitLineUpSaved(next);
-                });
-            });
+            retry);
     });
 }
 
