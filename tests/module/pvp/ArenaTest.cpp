@@ -8,6 +8,7 @@
 #include "foundation/model/GameModel.h"
 #include "foundation/service/Resync.h"
 #include "module/pvp/ArenaPlayer.h"
+#include "module/pvp/controller/PvpCmds.h"
 #include "module/pvp/model/ArenaModel.h"
 #include "module/pvp/model/ArenaState.h"
 #include "module/pvp/views/TopHeroListItemRenderer.h"
@@ -223,6 +224,26 @@ TEST(Arena, AFightThatTheServerFightsAfterAnsweringTheFetchesThatFollowedIsHeldS
     ASSERT_TRUE(ArenaModel::ins().state());
     EXPECT_EQ(ArenaModel::ins().state()->fightsLeft, told["pvpTodayCount"].toInt());
     EXPECT_EQ(player.peer().calls("fightVsFreindV2").size(), 1U);
+}
+
+TEST(Arena, AStandingAnsweredAfterAFightBoughtSinceIsNotBookedOverIt) {
+    ArenaPlayer player;
+    player.enterArena();
+    player.settle();
+    // The server answers the standing before the purchase, and the answer comes after it.
+    player.peer().delay("enterPvp");
+    send<EnterPvpCmd>(Callback<const ArenaState&>{});
+    player.step();
+    send<AddFightCountCmd>(ArenaModel::ins().state()->nextFightPrice(), Callback<>{});
+    player.step();
+    const int bought = player.server.call(player.userId, "pvpClient.enterPvp").value["pvpTodayCount"].toInt();
+    ASSERT_TRUE(ArenaModel::ins().state());
+    ASSERT_EQ(ArenaModel::ins().state()->fightsLeft, bought);
+
+    player.peer().release("enterPvp");
+    EXPECT_EQ(ArenaModel::ins().state()->fightsLeft, bought) << "the older standing was booked";
+    player.settle();
+    EXPECT_EQ(ArenaModel::ins().state()->fightsLeft, bought);
 }
 
 TEST(Arena, APaymentThatRaisesTheVipLevelBringsTheServersFightsLeft) {

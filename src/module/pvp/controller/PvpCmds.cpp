@@ -17,7 +17,8 @@ EnterPvpCmd::EnterPvpCmd(Callback<const ArenaState&> callBack) : ArenaCmd(std::m
 
 void EnterPvpCmd::result(amf::Value answer) {
     TimerManager::adjustCurrentMs(answer["serverTime"].toNumber());
-    ArenaModel::ins().take(ArenaState(answer));
+    // An older standing than one booked since is not booked; the one held is shown, and asked for again.
+    if (replacing(Holding::ARENA) || !ArenaModel::ins().state()) ArenaModel::ins().take(ArenaState(answer));
     _callBack(*ArenaModel::ins().state());
 }
 
