@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/core/Scope.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Census.h"
 #include "platform/display/Geometry.h"
@@ -43,6 +45,19 @@ private:
     std::vector<Patch> _patches; ///< what the card has yet to get
     std::shared_ptr<struct GpuTexture> _gpu;
     Census<TexturePage> _census;
+};
+
+/// The caches that fill pages as they are drawn (the glyphs, the sheets of pictures) start afresh now and then, and a
+/// page of an earlier round lives on for as long as something holds it. Whatever keeps such pages beyond a frame, such
+/// as a text's stamps or a flattened group's recording, asks for them again once the round has moved on, so that the
+/// old pages can go.
+class PageRound {
+public:
+    static uint64_t current() { return Scope::get<PageRound>()._count; }
+    static void next() { ++Scope::get<PageRound>()._count; }
+
+private:
+    uint64_t _count = 0;
 };
 
 /// A named picture: a region of a page. An empty one has no size and draws nothing.
