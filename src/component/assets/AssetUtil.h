@@ -11,9 +11,9 @@ namespace kordane {
 struct AssetUtil {
     static AssetUtil& ins() { return Scope::get<AssetUtil>(); }
 
-    AssetManager uiAsset;    ///< the interface atlases, icons, sounds and music
-    AssetManager fightAsset; ///< the pictures of the current fight
-    AssetManager guideAsset; ///< the guide atlas
+    AssetManager uiAsset{AssetManager::Atlases::Spread};    ///< the interface atlases, icons, sounds and music
+    AssetManager fightAsset;                                ///< the pictures of the current fight
+    AssetManager guideAsset{AssetManager::Atlases::Spread}; ///< the guide atlas
 };
 
 inline Texture uiTexture(std::string_view name) {

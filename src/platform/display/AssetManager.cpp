@@ -10,6 +10,7 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/PictureLoader.h"
 #include "platform/display/Renderer.h"
+#include "platform/display/Sheets.h"
 
 namespace kordane {
 
@@ -42,12 +43,12 @@ void AssetManager::loadQueue(Callback<double> progress) {
         PictureLoader::ins().load(*this, path,
                                   [this, run, description = descriptions[baseName(path)]](const Texture& loaded) {
                                       if (loaded) {
-                                          // Now, behind the progress bar, rather than in the first frame that shows it.
-                                          if (auto* renderer = Scope::find<Renderer>()) renderer->upload(*loaded.page);
                                           if (description.empty())
                                               _textures[loaded.name] = loaded;
                                           else
                                               addAtlas(loaded, description);
+                                          // Now, behind the progress bar, rather than in the first frame that shows it.
+                                          if (auto* renderer = Scope::find<Renderer>()) renderer->upload(*loaded.page);
                                       }
                                       run->step();
                                   });
@@ -108,6 +109,7 @@ void AssetManager::addAtlas(const Texture& sheet, const std::string& description
     const pugi::xml_node atlas = document.child("TextureAtlas");
     if (!atlas) return reportProblem("the atlas description {} is missing or damaged", descriptionPath);
 
+    std::vector<Rect> pictures;
     for (const pugi::xml_node entry : atlas.children("SubTexture")) {
         const auto number = [&](const char* key) { return entry.attribute(key).as_double(); };
         Texture texture{entry.attribute("name").value(),
@@ -118,6 +120,10 @@ void AssetManager::addAtlas(const Texture& sheet, const std::string& description
         Insets& slice = texture.slice;
         std::istringstream(entry.attribute("slice").value()) >> slice.left >> slice.top >> slice.right >> slice.bottom;
         if (texture.scale > 0) _textures[texture.name] = texture;
+        pictures.push_back(texture.region);
+    }
+    if (_atlases == Atlases::Spread) {
+        if (auto pixels = sheet.page->takePixels()) Sheets::spread(*sheet.page, *pixels, pictures);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -18,6 +19,11 @@ namespace kordane {
 /// base name. What cannot be loaded is reported and skipped.
 class AssetManager : public Owner {
 public:
+    /// Whether an atlas goes to the graphics card whole, or picture by picture as they are drawn (`Sheets`).
+    enum class Atlases : uint8_t { Whole, Spread };
+
+    explicit AssetManager(Atlases atlases = Atlases::Whole) : _atlases(atlases) {}
+
     void enqueue(std::string path) { _queue.push_back(std::move(path)); }
 
     /// Loads what is queued, over the next frames. The last report, and only that one, is exactly 1.
@@ -41,6 +47,7 @@ private:
     void loadSounds(const std::shared_ptr<Run>& run, std::deque<std::string> paths);
     void addAtlas(const Texture& sheet, const std::string& descriptionPath);
 
+    Atlases _atlases;
     std::vector<std::string> _queue;
     std::map<std::string, Texture, std::less<>> _textures;
     std::map<std::string, Sound, std::less<>> _sounds;

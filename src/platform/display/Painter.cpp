@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "platform/display/Sheets.h"
+
 namespace kordane {
 
 void Painter::fill(const Rect& area, Color color) {
@@ -10,6 +12,11 @@ void Painter::fill(const Rect& area, Color color) {
 
 void Painter::draw(const std::shared_ptr<TexturePage>& page, const Rect& pixels, const Rect& area, Color tint) {
     if (area.empty() || state.matrix.apply(area).intersection(state.clip).empty()) return;
+    if (page && page->spread()) {
+        const Sheets::Placed placed = Sheets::ins().place(*page, pixels);
+        if (placed.sheet) draw(placed.sheet, placed.pixels, area, tint);
+        return;
+    }
 
     const std::array rgba{static_cast<uint8_t>(tint >> 16), static_cast<uint8_t>(tint >> 8), static_cast<uint8_t>(tint),
                           static_cast<uint8_t>(std::lround(std::min(state.alpha, 1.0) * 255))};

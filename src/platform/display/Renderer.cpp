@@ -24,6 +24,8 @@ SDL_Rect wholePixels(const Rect& rect) {
 } // namespace
 
 SDL_Texture* Renderer::upload(TexturePage& page) {
+    // Its pictures go to the card on sheets of their own.
+    if (page.spread()) return nullptr;
     if (!page._gpu) {
         page._gpu = std::make_shared<GpuTexture>();
         page._gpu->renderer = _renderer;

@@ -9,4 +9,18 @@ TexturePage::TexturePage(std::string path, int width, int height, std::optional<
     if (decoded) paste(0, 0, std::move(*decoded));
 }
 
+std::optional<Bitmap> TexturePage::takePixels() {
+    auto patches = std::exchange(_patches, {});
+    if (patches.size() == 1 && patches.front().x == 0 && patches.front().y == 0 &&
+        patches.front().pixels.width == _width && patches.front().pixels.height == _height)
+        return std::move(patches.front().pixels);
+    if (!patches.empty() || _path.empty()) {
+        _patches = std::move(patches);
+        return std::nullopt;
+    }
+    auto pixels = Bitmap::decode(_path);
+    if (pixels && pixels->width == _width && pixels->height == _height) return pixels;
+    return std::nullopt;
+}
+
 } // namespace kordane

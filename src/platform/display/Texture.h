@@ -30,8 +30,15 @@ public:
     /// Of a blank page: puts pixels on it, with their top-left corner at (x, y). The rest of it stays undefined.
     void paste(int x, int y, Bitmap pixels) { _patches.push_back({x, y, std::move(pixels)}); }
 
+    /// Its pixels, as the card would get them, which it no longer keeps; none if it has none or they cannot be read.
+    std::optional<Bitmap> takePixels();
+
+    /// Whether its pictures go to the card one by one, on `Sheets`, rather than as this page.
+    bool spread() const { return _spread != nullptr; }
+
 private:
     friend class Renderer;
+    friend class Sheets;
 
     struct Patch {
         int x;
@@ -44,6 +51,7 @@ private:
     int _height;
     std::vector<Patch> _patches; ///< what the card has yet to get
     std::shared_ptr<struct GpuTexture> _gpu;
+    std::shared_ptr<struct SpreadAtlas> _spread;
     Census<TexturePage> _census;
 };
 

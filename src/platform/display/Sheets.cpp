@@ -1,0 +1,217 @@
+#include "platform/display/Sheets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <future>
+#include <optional>
+
+#include <zstd.h>
+
+#include "platform/core/Log.h"
+
+namespace kordane {
+namespace {
+
+constexpr int SHEET_SIDE = 1024;
+/// A picture wider or higher than this gets a sheet of its own, which wastes nothing.
+constexpr int LARGE_SIDE = 512;
+/// The fastest level: the interface's flat colours compress tenfold even so, and a picture comes back at gigabytes a
+/// second.
+constexpr int PACKING_LEVEL = 1;
+constexpr int PACKING_THREADS = 4;
+
+size_t bytesOf(int width, int height) {
+    return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+}
+
+} // namespace
+
+/// The pictures of a spread atlas, each with the ring around it, and where each lies on a sheet of this round.
+struct SpreadAtlas {
+    struct Piece {
+        int x;
+        int y;
+        int width;
+        int height;
+        std::vector<uint8_t> packed;
+        std::weak_ptr<TexturePage> sheet;
+        int sheetX = 0;
+        int sheetY = 0;
+        uint64_t round = 0;
+    };
+
+    /// The pieces that overlap each square of this many pixels, so that a part finds its picture at once.
+    static constexpr int CELL = 64;
+
+    std::vector<Piece> pieces;
+    int columns = 0;
+    int rows = 0;
+    std::vector<std::vector<uint32_t>> cells;
+    bool strayReported = false;
+
+    /// The smallest piece that holds the whole of a part: pictures may overlap.
+    Piece* pieceOf(const Rect& part) {
+        constexpr double SLACK = 1e-6;
+        const Point centre = part.centre();
+        const int column = static_cast<int>(std::floor(centre.x / CELL));
+        const int row = static_cast<int>(std::floor(centre.y / CELL));
+        if (column < 0 || row < 0 || column >= columns || row >= rows) return nullptr;
+        Piece* smallest = nullptr;
+        for (const uint32_t index : cells[static_cast<size_t>(row * columns + column)]) {
+            Piece& piece = pieces[index];
+            const bool holds = part.x >= piece.x - SLACK && part.y >= piece.y - SLACK &&
+                               part.right() <= piece.x + piece.width + SLACK &&
+                               part.bottom() <= piece.y + piece.height + SLACK;
+            if (holds && (!smallest || piece.width * piece.height < smallest->width * smallest->height))
+                smallest = &piece;
+        }
+        return smallest;
+    }
+};
+
+struct Sheets::Sheet {
+    std::shared_ptr<TexturePage> page;
+    /// Of a shared sheet: from left to right, where each step starts and how far down it is filled.
+    std::vector<std::pair<int, int>> skyline;
+
+    /// The place, lowest and then leftmost, where a box fits under the skyline.
+    std::optional<std::pair<int, int>> fit(int width, int height) const {
+        std::optional<std::pair<int, int>> best;
+        for (size_t i = 0; i < skyline.size(); ++i) {
+            const int x = skyline[i].first;
+            if (x + width > SHEET_SIDE) break;
+            int y = 0;
+            for (size_t j = i; j < skyline.size() && skyline[j].first < x + width; ++j)
+                y = std::max(y, skyline[j].second);
+            if (y + height <= SHEET_SIDE && (!best || y < best->second)) best = {x, y};
+        }
+        return best;
+    }
+
+    void fill(int x, int y, int width, int height) {
+        int beyond = 0;
+        for (const auto& [start, depth] : skyline) {
+            if (start <= x + width) beyond = depth;
+        }
+        std::erase_if(skyline, [&](const auto& step) { return step.first >= x && step.first <= x + width; });
+        skyline.emplace_back(x, y + height);
+        if (x + width < SHEET_SIDE) skyline.emplace_back(x + width, beyond);
+        std::ranges::sort(skyline);
+    }
+};
+
+void Sheets::spread(TexturePage& atlas, const Bitmap& pixels, const std::vector<Rect>& pictures) {
+    auto spread = std::make_shared<SpreadAtlas>();
+    for (const Rect& picture : pictures) {
+        const int x = static_cast<int>(std::lround(picture.x)) - 1;
+        const int y = static_cast<int>(std::lround(picture.y)) - 1;
+        const int width = static_cast<int>(std::lround(picture.width)) + 2;
+        const int height = static_cast<int>(std::lround(picture.height)) + 2;
+        if (width > 2 && height > 2) spread->pieces.push_back({x, y, width, height, {}, {}, 0, 0, 0});
+    }
+
+    // Where the ring lies beyond the atlas, it repeats the edge, as the card does at a texture's edge.
+    const auto pack = [&pixels](SpreadAtlas::Piece& piece) {
+        std::vector<uint8_t> copy(bytesOf(piece.width, piece.height));
+        const int first = std::clamp(piece.x, 0, pixels.width - 1);
+        const int end = std::clamp(piece.x + piece.width, first + 1, pixels.width);
+        for (int row = 0; row < piece.height; ++row) {
+            const int sourceRow = std::clamp(piece.y + row, 0, pixels.height - 1);
+            uint8_t* line = &copy[bytesOf(row * piece.width, 1)];
+            std::memcpy(line + bytesOf(first - piece.x, 1), pixels.at(first, sourceRow), bytesOf(end - first, 1));
+            for (int column = 0; column < first - piece.x; ++column)
+                std::memcpy(line + bytesOf(column, 1), pixels.at(first, sourceRow), 4);
+            for (int column = end - piece.x; column < piece.width; ++column)
+                std::memcpy(line + bytesOf(column, 1), pixels.at(end - 1, sourceRow), 4);
+        }
+        piece.packed.resize(ZSTD_compressBound(copy.size()));
+        const size_t packed =
+            ZSTD_compress(piece.packed.data(), piece.packed.size(), copy.data(), copy.size(), PACKING_LEVEL);
+        piece.packed.resize(ZSTD_isError(packed) ? 0 : packed);
+        piece.packed.shrink_to_fit();
+    };
+    std::vector<std::future<void>> packing;
+    for (int part = 0; part < PACKING_THREADS; ++part) {
+        packing.push_back(std::async(std::launch::async, [&spread, &pack, part] {
+            for (size_t i = static_cast<size_t>(part); i < spread->pieces.size(); i += PACKING_THREADS)
+                pack(spread->pieces[i]);
+        }));
+    }
+    for (auto& each : packing) each.get();
+
+    spread->columns = (atlas.width() + SpreadAtlas::CELL - 1) / SpreadAtlas::CELL;
+    spread->rows = (atlas.height() + SpreadAtlas::CELL - 1) / SpreadAtlas::CELL;
+    spread->cells.resize(static_cast<size_t>(spread->columns * spread->rows));
+    for (uint32_t index = 0; index < spread->pieces.size(); ++index) {
+        const SpreadAtlas::Piece& piece = spread->pieces[index];
+        const int right = std::min(spread->columns - 1, (piece.x + piece.width - 1) / SpreadAtlas::CELL);
+        const int bottom = std::min(spread->rows - 1, (piece.y + piece.height - 1) / SpreadAtlas::CELL);
+        for (int row = std::max(0, piece.y / SpreadAtlas::CELL); row <= bottom; ++row) {
+            for (int column = std::max(0, piece.x / SpreadAtlas::CELL); column <= right; ++column)
+                spread->cells[static_cast<size_t>(row * spread->columns + column)].push_back(index);
+        }
+    }
+    atlas._patches.clear();
+    atlas._spread = std::move(spread);
+}
+
+Sheets::Placed Sheets::place(TexturePage& atlas, const Rect& pixels) {
+    SpreadAtlas::Piece* piece = atlas._spread ? atlas._spread->pieceOf(pixels) : nullptr;
+    if (!piece) {
+        if (atlas._spread && !std::exchange(atlas._spread->strayReported, true))
+            reportProblem("a part of {} lies in none of its pictures", atlas._path);
+        return {};
+    }
+
+    std::shared_ptr<TexturePage> sheet = piece->round == _round ? piece->sheet.lock() : nullptr;
+    if (!sheet) {
+        Bitmap unpacked{piece->width, piece->height, std::vector<uint8_t>(bytesOf(piece->width, piece->height))};
+        const size_t size =
+            ZSTD_decompress(unpacked.pixels.data(), unpacked.pixels.size(), piece->packed.data(), piece->packed.size());
+        if (ZSTD_isError(size) || size != unpacked.pixels.size()) {
+            reportProblem("a picture of {} cannot be unpacked", atlas._path);
+            return {};
+        }
+        sheet = room(piece->width, piece->height, piece->sheetX, piece->sheetY);
+        sheet->paste(piece->sheetX, piece->sheetY, std::move(unpacked));
+        piece->sheet = sheet;
+        piece->round = _round;
+    }
+    return {std::move(sheet),
+            {pixels.x - piece->x + piece->sheetX, pixels.y - piece->y + piece->sheetY, pixels.width, pixels.height}};
+}
+
+std::shared_ptr<TexturePage> Sheets::room(int width, int height, int& x, int& y) {
+    if (width > LARGE_SIDE || height > LARGE_SIDE) {
+        if (_bytes + bytesOf(width, height) > _roundBytes) startRound();
+        _bytes += bytesOf(width, height);
+        x = y = 0;
+        return _sheets.emplace_back(std::make_shared<Sheet>(Sheet{std::make_shared<TexturePage>(width, height), {}}))
+            ->page;
+    }
+    for (const auto& sheet : _sheets) {
+        if (sheet->skyline.empty()) continue;
+        if (const auto place = sheet->fit(width, height)) {
+            std::tie(x, y) = *place;
+            sheet->fill(x, y, width, height);
+            return sheet->page;
+        }
+    }
+    if (_bytes + bytesOf(SHEET_SIDE, SHEET_SIDE) > _roundBytes) startRound();
+    _bytes += bytesOf(SHEET_SIDE, SHEET_SIDE);
+    const auto& sheet = _sheets.emplace_back(
+        std::make_shared<Sheet>(Sheet{std::make_shared<TexturePage>(SHEET_SIDE, SHEET_SIDE), {{0, 0}}}));
+    x = y = 0;
+    sheet->fill(0, 0, width, height);
+    return sheet->page;
+}
+
+void Sheets::startRound() {
+    ++_round;
+    _sheets.clear();
+    _bytes = 0;
+    PageRound::next();
+}
+
+} // namespace kordane
