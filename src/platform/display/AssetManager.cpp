@@ -123,7 +123,7 @@ void AssetManager::addAtlas(const Texture& sheet, const std::string& description
         pictures.push_back(texture.region);
     }
     if (_atlases == Atlases::Spread) {
-        if (auto pixels = sheet.page->takePixels()) Sheets::spread(*sheet.page, *pixels, pictures);
+        if (auto pixels = sheet.page->takePixels()) Sheets::ins().spread(*sheet.page, std::move(*pixels), pictures);
     }
 }
 

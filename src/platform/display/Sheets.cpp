@@ -1,11 +1,13 @@
 #include "platform/display/Sheets.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <future>
 #include <optional>
 
+#include <malloc.h>
 #include <zstd.h>
 
 #include "platform/core/Log.h"
@@ -19,7 +21,7 @@ constexpr int LARGE_SIDE = 512;
 /// The fastest level: the interface's flat colours compress tenfold even so, and a picture comes back at gigabytes a
 /// second.
 constexpr int PACKING_LEVEL = 1;
-constexpr int PACKING_THREADS = 4;
+constexpr size_t PACKING_THREADS = 4;
 
 size_t bytesOf(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
@@ -49,6 +51,8 @@ struct SpreadAtlas {
     int rows = 0;
     std::vector<std::vector<uint32_t>> cells;
     bool strayReported = false;
+    /// Last, so that it is the first to go: it waits for the packing, which fills the pieces.
+    std::future<void> packing;
 
     /// The smallest piece that holds the whole of a part: pictures may overlap.
     Piece* pieceOf(const Rect& part) {
@@ -101,7 +105,47 @@ struct Sheets::Sheet {
     }
 };
 
-void Sheets::spread(TexturePage& atlas, const Bitmap& pixels, const std::vector<Rect>& pictures) {
+namespace {
+
+/// Packs pieces one after another, in buffers that it keeps, so that a thread leaves behind only what it packed.
+class Packer {
+public:
+    Packer() : _context(ZSTD_createCCtx(), ZSTD_freeCCtx) {}
+
+    void pack(const Bitmap& pixels, SpreadAtlas::Piece& piece) {
+        cutOut(pixels, piece);
+        _packed.resize(ZSTD_compressBound(_copy.size()));
+        const size_t size = ZSTD_compressCCtx(_context.get(), _packed.data(), _packed.size(), _copy.data(),
+                                              _copy.size(), PACKING_LEVEL);
+        if (!ZSTD_isError(size)) piece.packed.assign(_packed.begin(), _packed.begin() + static_cast<ptrdiff_t>(size));
+    }
+
+private:
+    /// A piece's pixels, with the ring around it. Where the ring lies beyond the atlas, it repeats the edge, as the
+    /// card does at a texture's edge.
+    void cutOut(const Bitmap& pixels, const SpreadAtlas::Piece& piece) {
+        _copy.resize(bytesOf(piece.width, piece.height));
+        const int first = std::clamp(piece.x, 0, pixels.width - 1);
+        const int end = std::clamp(piece.x + piece.width, first + 1, pixels.width);
+        for (int row = 0; row < piece.height; ++row) {
+            const int sourceRow = std::clamp(piece.y + row, 0, pixels.height - 1);
+            uint8_t* line = &_copy[bytesOf(row * piece.width, 1)];
+            std::memcpy(line + bytesOf(first - piece.x, 1), pixels.at(first, sourceRow), bytesOf(end - first, 1));
+            for (int column = 0; column < first - piece.x; ++column)
+                std::memcpy(line + bytesOf(column, 1), pixels.at(first, sourceRow), 4);
+            for (int column = end - piece.x; column < piece.width; ++column)
+                std::memcpy(line + bytesOf(column, 1), pixels.at(end - 1, sourceRow), 4);
+        }
+    }
+
+    std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> _context;
+    std::vector<uint8_t> _copy;
+    std::vector<uint8_t> _packed;
+};
+
+} // namespace
+
+void Sheets::spread(TexturePage& atlas, Bitmap pixels, const std::vector<Rect>& pictures) {
     auto spread = std::make_shared<SpreadAtlas>();
     for (const Rect& picture : pictures) {
         const int x = static_cast<int>(std::lround(picture.x)) - 1;
@@ -110,35 +154,6 @@ void Sheets::spread(TexturePage& atlas, const Bitmap& pixels, const std::vector<
         const int height = static_cast<int>(std::lround(picture.height)) + 2;
         if (width > 2 && height > 2) spread->pieces.push_back({x, y, width, height, {}, {}, 0, 0, 0});
     }
-
-    // Where the ring lies beyond the atlas, it repeats the edge, as the card does at a texture's edge.
-    const auto pack = [&pixels](SpreadAtlas::Piece& piece) {
-        std::vector<uint8_t> copy(bytesOf(piece.width, piece.height));
-        const int first = std::clamp(piece.x, 0, pixels.width - 1);
-        const int end = std::clamp(piece.x + piece.width, first + 1, pixels.width);
-        for (int row = 0; row < piece.height; ++row) {
-            const int sourceRow = std::clamp(piece.y + row, 0, pixels.height - 1);
-            uint8_t* line = &copy[bytesOf(row * piece.width, 1)];
-            std::memcpy(line + bytesOf(first - piece.x, 1), pixels.at(first, sourceRow), bytesOf(end - first, 1));
-            for (int column = 0; column < first - piece.x; ++column)
-                std::memcpy(line + bytesOf(column, 1), pixels.at(first, sourceRow), 4);
-            for (int column = end - piece.x; column < piece.width; ++column)
-                std::memcpy(line + bytesOf(column, 1), pixels.at(end - 1, sourceRow), 4);
-        }
-        piece.packed.resize(ZSTD_compressBound(copy.size()));
-        const size_t packed =
-            ZSTD_compress(piece.packed.data(), piece.packed.size(), copy.data(), copy.size(), PACKING_LEVEL);
-        piece.packed.resize(ZSTD_isError(packed) ? 0 : packed);
-        piece.packed.shrink_to_fit();
-    };
-    std::vector<std::future<void>> packing;
-    for (int part = 0; part < PACKING_THREADS; ++part) {
-        packing.push_back(std::async(std::launch::async, [&spread, &pack, part] {
-            for (size_t i = static_cast<size_t>(part); i < spread->pieces.size(); i += PACKING_THREADS)
-                pack(spread->pieces[i]);
-        }));
-    }
-    for (auto& each : packing) each.get();
 
     spread->columns = (atlas.width() + SpreadAtlas::CELL - 1) / SpreadAtlas::CELL;
     spread->rows = (atlas.height() + SpreadAtlas::CELL - 1) / SpreadAtlas::CELL;
@@ -152,11 +167,47 @@ void Sheets::spread(TexturePage& atlas, const Bitmap& pixels, const std::vector<
                 spread->cells[static_cast<size_t>(row * spread->columns + column)].push_back(index);
         }
     }
+
+    // Behind the frames. The pieces are touched by nothing else until it is done, and the atlas waits for it before
+    // it goes.
+    spread->packing = std::async(std::launch::async, [pieces = &spread->pieces, pixels = std::move(pixels)]() mutable {
+        std::vector<std::future<void>> parts;
+        for (size_t part = 0; part < PACKING_THREADS; ++part) {
+            parts.push_back(std::async(std::launch::async, [pieces, &pixels, part] {
+                Packer packer;
+                for (size_t i = part; i < pieces->size(); i += PACKING_THREADS) packer.pack(pixels, (*pieces)[i]);
+            }));
+        }
+        for (auto& each : parts) each.get();
+    });
     atlas._patches.clear();
+    _packing.push_back(spread);
     atlas._spread = std::move(spread);
 }
 
+void Sheets::settle(SpreadAtlas& spread) {
+    spread.packing.get();
+    // Whatever a thread allocates stays in its own free lists once freed. The pieces move to this thread's, and the
+    // packing's copies and the atlas's pixels go back to the system.
+    for (SpreadAtlas::Piece& piece : spread.pieces) piece.packed = std::vector<uint8_t>(piece.packed);
+    std::erase_if(_packing, [&spread](const auto& each) { return each.expired() || each.lock().get() == &spread; });
+    if (_packing.empty()) malloc_trim(0);
+}
+
+void Sheets::settleReady() {
+    for (const auto& each : std::vector(_packing)) {
+        const auto spread = each.lock();
+        if (!spread) {
+            std::erase_if(_packing, [](const auto& gone) { return gone.expired(); });
+        } else if (spread->packing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            settle(*spread);
+        }
+    }
+}
+
 Sheets::Placed Sheets::place(TexturePage& atlas, const Rect& pixels) {
+    if (!_packing.empty()) settleReady();
+    if (atlas._spread && atlas._spread->packing.valid()) settle(*atlas._spread);
     SpreadAtlas::Piece* piece = atlas._spread ? atlas._spread->pieceOf(pixels) : nullptr;
     if (!piece) {
         if (atlas._spread && !std::exchange(atlas._spread->strayReported, true))

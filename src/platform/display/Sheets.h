@@ -13,6 +13,8 @@
 
 namespace kordane {
 
+struct SpreadAtlas;
+
 /// The sheets of the graphics card that hold the interface's pictures drawn lately.
 ///
 /// An atlas holds every picture of its kind, and a screen shows few of them, yet a texture of the card takes its whole
@@ -37,7 +39,7 @@ public:
 
     /// Keeps an atlas's pixels as one piece a picture, each picture given as its pixels in the atlas, and lets go of
     /// the atlas's own. A picture keeps the ring of pixels around it that filtering reaches.
-    static void spread(TexturePage& atlas, const Bitmap& pixels, const std::vector<Rect>& pictures);
+    void spread(TexturePage& atlas, Bitmap pixels, const std::vector<Rect>& pictures);
 
     /// For a part of a spread atlas's picture. A part of no picture is placed nowhere.
     Placed place(TexturePage& atlas, const Rect& pixels);
@@ -50,10 +52,14 @@ private:
 
     std::shared_ptr<TexturePage> room(int width, int height, int& x, int& y);
     void startRound();
+    /// Takes over the pieces of a packing, waiting for it to end.
+    void settle(SpreadAtlas& spread);
+    void settleReady();
 
     size_t _roundBytes;
     uint64_t _round = 1;
     std::vector<std::shared_ptr<Sheet>> _sheets;
+    std::vector<std::weak_ptr<SpreadAtlas>> _packing;
     size_t _bytes = 0;
 };
 
