@@ -29,7 +29,7 @@ size_t bytesOf(int width, int height) {
 
 } // namespace
 
-/// The pictures of a spread atlas, each with the ring around it, and where each lies on a sheet of this round.
+/// The pictures of a spread atlas, each with the ring around it, and where each lies on a sheet, while it does.
 struct SpreadAtlas {
     struct Piece {
         int x;
@@ -37,10 +37,9 @@ struct SpreadAtlas {
         int width;
         int height;
         std::vector<uint8_t> packed;
-        std::weak_ptr<TexturePage> sheet;
+        std::weak_ptr<Sheets::Sheet> sheet;
         int sheetX = 0;
         int sheetY = 0;
-        uint64_t round = 0;
     };
 
     /// The pieces that overlap each square of this many pixels, so that a part finds its picture at once.
@@ -78,6 +77,9 @@ struct Sheets::Sheet {
     std::shared_ptr<TexturePage> page;
     /// Of a shared sheet: from left to right, where each step starts and how far down it is filled.
     std::vector<std::pair<int, int>> skyline;
+    uint64_t lastDrawn = 0;
+
+    size_t bytes() const { return bytesOf(page->width(), page->height()); }
 
     /// The place, lowest and then leftmost, where a box fits under the skyline.
     std::optional<std::pair<int, int>> fit(int width, int height) const {
@@ -152,7 +154,7 @@ void Sheets::spread(TexturePage& atlas, Bitmap pixels, const std::vector<Rect>& 
         const int y = static_cast<int>(std::lround(picture.y)) - 1;
         const int width = static_cast<int>(std::lround(picture.width)) + 2;
         const int height = static_cast<int>(std::lround(picture.height)) + 2;
-        if (width > 2 && height > 2) spread->pieces.push_back({x, y, width, height, {}, {}, 0, 0, 0});
+        if (width > 2 && height > 2) spread->pieces.push_back({x, y, width, height, {}, {}, 0, 0});
     }
 
     spread->columns = (atlas.width() + SpreadAtlas::CELL - 1) / SpreadAtlas::CELL;
@@ -215,7 +217,7 @@ Sheets::Placed Sheets::place(TexturePage& atlas, const Rect& pixels) {
         return {};
     }
 
-    std::shared_ptr<TexturePage> sheet = piece->round == _round ? piece->sheet.lock() : nullptr;
+    std::shared_ptr<Sheet> sheet = piece->sheet.lock();
     if (!sheet) {
         Bitmap unpacked{piece->width, piece->height, std::vector<uint8_t>(bytesOf(piece->width, piece->height))};
         const size_t size =
@@ -225,44 +227,44 @@ Sheets::Placed Sheets::place(TexturePage& atlas, const Rect& pixels) {
             return {};
         }
         sheet = room(piece->width, piece->height, piece->sheetX, piece->sheetY);
-        sheet->paste(piece->sheetX, piece->sheetY, std::move(unpacked));
+        sheet->page->paste(piece->sheetX, piece->sheetY, std::move(unpacked));
         piece->sheet = sheet;
-        piece->round = _round;
     }
-    return {std::move(sheet),
+    sheet->lastDrawn = ++_draws;
+    return {sheet->page,
             {pixels.x - piece->x + piece->sheetX, pixels.y - piece->y + piece->sheetY, pixels.width, pixels.height}};
 }
 
-std::shared_ptr<TexturePage> Sheets::room(int width, int height, int& x, int& y) {
-    if (width > LARGE_SIDE || height > LARGE_SIDE) {
-        if (_bytes + bytesOf(width, height) > _roundBytes) startRound();
-        _bytes += bytesOf(width, height);
-        x = y = 0;
-        return _sheets.emplace_back(std::make_shared<Sheet>(Sheet{std::make_shared<TexturePage>(width, height), {}}))
-            ->page;
-    }
+std::shared_ptr<Sheets::Sheet> Sheets::room(int width, int height, int& x, int& y) {
+    x = y = 0;
+    if (width > LARGE_SIDE || height > LARGE_SIDE) return addSheet(width, height, false);
     for (const auto& sheet : _sheets) {
         if (sheet->skyline.empty()) continue;
         if (const auto place = sheet->fit(width, height)) {
             std::tie(x, y) = *place;
             sheet->fill(x, y, width, height);
-            return sheet->page;
+            return sheet;
         }
     }
-    if (_bytes + bytesOf(SHEET_SIDE, SHEET_SIDE) > _roundBytes) startRound();
-    _bytes += bytesOf(SHEET_SIDE, SHEET_SIDE);
-    const auto& sheet = _sheets.emplace_back(
-        std::make_shared<Sheet>(Sheet{std::make_shared<TexturePage>(SHEET_SIDE, SHEET_SIDE), {{0, 0}}}));
-    x = y = 0;
+    auto sheet = addSheet(SHEET_SIDE, SHEET_SIDE, true);
     sheet->fill(0, 0, width, height);
-    return sheet->page;
+    return sheet;
 }
 
-void Sheets::startRound() {
-    ++_round;
-    _sheets.clear();
-    _bytes = 0;
-    PageRound::next();
+std::shared_ptr<Sheets::Sheet> Sheets::addSheet(int width, int height, bool shared) {
+    // The sheet drawn least lately goes first. Its pictures go on another when next drawn; its page lives on while a
+    // frame or a recording holds it, and the new round tells those to let go.
+    while (!_sheets.empty() && _bytes + bytesOf(width, height) > _mostBytes) {
+        const auto oldest = std::ranges::min_element(_sheets, {}, &Sheet::lastDrawn);
+        _bytes -= (*oldest)->bytes();
+        _sheets.erase(oldest);
+        PageRound::next();
+    }
+    _bytes += bytesOf(width, height);
+    std::vector<std::pair<int, int>> skyline;
+    if (shared) skyline.emplace_back(0, 0);
+    return _sheets.emplace_back(
+        std::make_shared<Sheet>(Sheet{std::make_shared<TexturePage>(width, height), std::move(skyline), _draws}));
 }
 
 } // namespace kordane

@@ -19,17 +19,17 @@ struct SpreadAtlas;
 ///
 /// An atlas holds every picture of its kind, and a screen shows few of them, yet a texture of the card takes its whole
 /// size in memory. So a spread atlas keeps each of its pictures compressed, and a picture goes onto a sheet only when
-/// it is first drawn, beside the others drawn since the round began. Once a round's sheets hold more than a limit, a
-/// round starts afresh with the pictures then drawn, and the sheets of the one before go as soon as nothing holds them.
-/// A large picture gets a sheet of its own size.
+/// it is first drawn, beside the others drawn lately. A large picture gets a sheet of its own size. The sheets stay
+/// within a limit: past it, the sheet drawn least lately goes, and a new round of pages is announced (`PageRound`), so
+/// that whatever still holds its page lets go.
 class Sheets {
 public:
     static Sheets& ins() { return Scope::get<Sheets>(); }
 
-    /// The limit of a round, in bytes of the card.
-    static constexpr size_t ROUND_BYTES = size_t{28} << 20;
+    /// The limit of the sheets, in bytes of the card: the interface drawn on one screen fits several times over.
+    static constexpr size_t MOST_BYTES = size_t{28} << 20;
 
-    explicit Sheets(size_t roundBytes = ROUND_BYTES) : _roundBytes(roundBytes) {}
+    explicit Sheets(size_t mostBytes = MOST_BYTES) : _mostBytes(mostBytes) {}
 
     /// Where a part of an atlas now lies: a page for the card, and its pixels there.
     struct Placed {
@@ -44,20 +44,21 @@ public:
     /// For a part of a spread atlas's picture. A part of no picture is placed nowhere.
     Placed place(TexturePage& atlas, const Rect& pixels);
 
-    /// The bytes of the sheets of this round.
-    size_t bytesThisRound() const { return _bytes; }
+    /// The bytes of the sheets held.
+    size_t bytesHeld() const { return _bytes; }
 
-private:
     struct Sheet;
 
-    std::shared_ptr<TexturePage> room(int width, int height, int& x, int& y);
-    void startRound();
+private:
+    std::shared_ptr<Sheet> room(int width, int height, int& x, int& y);
+    std::shared_ptr<Sheet> addSheet(int width, int height, bool shared);
     /// Takes over the pieces of a packing, waiting for it to end.
     void settle(SpreadAtlas& spread);
     void settleReady();
 
-    size_t _roundBytes;
-    uint64_t _round = 1;
+    size_t _mostBytes;
+    /// Counts the pictures drawn, as the clock of when a sheet was drawn last.
+    uint64_t _draws = 0;
     std::vector<std::shared_ptr<Sheet>> _sheets;
     std::vector<std::weak_ptr<SpreadAtlas>> _packing;
     size_t _bytes = 0;

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -14,11 +15,11 @@ namespace kordane {
 namespace {
 
 /// An atlas of ramps, so that any pixel that filtering takes from the wrong place shows. Its pictures: one in the
-/// corner, whose ring lies beyond the atlas; one inside another; a strip with slices; and two too large to share a
-/// sheet.
+/// corner, whose ring lies beyond the atlas; one inside another; a strip with slices; and three too large to share
+/// a sheet.
 struct Ramps {
     Ramps() {
-        Bitmap ramps{1400, 700, {}};
+        Bitmap ramps{2000, 700, {}};
         for (int y = 0; y < ramps.height; ++y) {
             for (int x = 0; x < ramps.width; ++x) {
                 for (const int value : {x * 7 + y, y * 5 + x * 3, (x ^ y) * 11, 128 + (x + y) % 128})
@@ -32,7 +33,8 @@ struct Ramps {
             <SubTexture name="inner" x="62" y="12" width="30" height="30"/>
             <SubTexture name="strip" x="120" y="0" width="200" height="40" slice="30 0 30 0"/>
             <SubTexture name="left" x="0" y="100" width="600" height="600"/>
-            <SubTexture name="right" x="700" y="100" width="600" height="600"/>
+            <SubTexture name="middle" x="700" y="100" width="600" height="600"/>
+            <SubTexture name="right" x="1350" y="100" width="600" height="600"/>
         </TextureAtlas>)");
     }
 
@@ -89,37 +91,37 @@ TEST(Sheets, ASpreadAtlasDrawsAsTheWholeOneDoesFromSheetsOfWhatIsShown) {
     ASSERT_FALSE(batches.empty());
     EXPECT_EQ(batches.size(), 1U) << "the pictures shown share one sheet";
     EXPECT_EQ(batches.front().page->width(), 1024);
-    EXPECT_EQ(Sheets::ins().bytesThisRound(), size_t{1024 * 1024 * 4}) << "the large pictures are not on the card";
+    EXPECT_EQ(Sheets::ins().bytesHeld(), size_t{1024 * 1024 * 4}) << "the large pictures are not on the card";
 }
 
-TEST(Sheets, ARoundStartsAfreshWhenFullAndItsSheetsGoOnceNothingShowsThem) {
+TEST(Sheets, PastTheirLimitTheSheetDrawnLeastLatelyGoesOnceNothingShowsItAndComesBackAsItWas) {
     const Ramps ramps;
     Ramps::Player player(ramps, AssetManager::Atlases::Spread);
-    // Room for one large picture in a round.
-    Scope::install<Sheets>(size_t{2} << 20);
-    const auto colourAt = [&](Point at) {
+    // Room for two large pictures.
+    Scope::install<Sheets>(size_t{3} << 20);
+    const auto show = [&](const std::string& picture) {
+        for (const auto& image : std::vector(Stage::game().children())) image->removeFromParent();
+        player.show(picture, {0, 0}, 1);
         const Bitmap frame = player.screenshot();
-        const uint8_t* pixel = frame.at(static_cast<int>(at.x), static_cast<int>(at.y));
-        return std::vector<int>{pixel[0], pixel[1], pixel[2]};
+        const uint8_t* pixel = frame.at(300, 300);
+        return std::pair{std::weak_ptr<TexturePage>(player.window().lastFrame().batches.front().page),
+                         std::vector<int>{pixel[0], pixel[1], pixel[2]}};
     };
 
-    auto left = player.show("left", {0, 0}, 1);
-    const auto leftAlone = colourAt({300, 300});
-    const std::weak_ptr<TexturePage> leftSheet = player.window().lastFrame().batches.front().page;
+    const auto [leftSheet, leftColour] = show("left");
+    const auto [middleSheet, middleColour] = show("middle");
     const uint64_t round = PageRound::current();
-
-    left->removeFromParent();
-    auto right = player.show("right", {0, 0}, 1);
-    const auto rightAlone = colourAt({300, 300});
-    EXPECT_EQ(PageRound::current(), round + 1);
+    show("left");
+    const auto [rightSheet, rightColour] = show("right");
     player.step(2);
-    EXPECT_TRUE(leftSheet.expired()) << "the sheet of the round before is let go";
-    EXPECT_EQ(Sheets::ins().bytesThisRound(), size_t{602 * 602 * 4}) << "a large picture and its ring";
+    EXPECT_EQ(PageRound::current(), round + 1);
+    EXPECT_TRUE(middleSheet.expired()) << "the sheet drawn least lately is let go";
+    EXPECT_FALSE(leftSheet.expired());
+    EXPECT_EQ(Sheets::ins().bytesHeld(), size_t{2 * 602 * 602 * 4}) << "two large pictures and their rings";
 
-    right->removeFromParent();
-    left = player.show("left", {0, 0}, 1);
-    EXPECT_EQ(colourAt({300, 300}), leftAlone) << "a picture of an earlier round comes back as it was";
-    EXPECT_NE(leftAlone, rightAlone);
+    EXPECT_EQ(show("middle").second, middleColour) << "a picture let go comes back as it was";
+    EXPECT_TRUE(leftSheet.expired());
+    EXPECT_EQ(std::set({leftColour, middleColour, rightColour}).size(), 3U);
 }
 
 } // namespace
