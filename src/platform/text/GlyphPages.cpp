@@ -31,7 +31,11 @@ Fonts::Glyph GlyphPages::store(GlyphCutter::Cut cut) {
 
     if (_shelf.x + cell.width > GLYPH_PAGE_WIDTH) _shelf = {0, _shelf.y + _shelf.height, 0};
     if (!_page || _shelf.y + cell.height > GLYPH_PAGE_HEIGHT) {
-        if (_pagesMade++ % MOST_GLYPH_PAGES == 0) _glyphs.clear();
+        if (_pagesMade++ % MOST_GLYPH_PAGES == 0) {
+            _glyphs.clear();
+            // The texts that still show the old pages stamp themselves again, so that those pages can go.
+            if (_page) PageRound::next();
+        }
         _page = std::make_shared<TexturePage>(GLYPH_PAGE_WIDTH, GLYPH_PAGE_HEIGHT);
         _shelf = {};
     }

@@ -14,7 +14,8 @@
 namespace kordane {
 
 /// The glyphs cut so far, at the sizes in use, packed shelf by shelf onto pages of a texture. After a number of pages
-/// the cache starts afresh; a page lives on for as long as a text still shows it.
+/// the cache starts afresh and begins a new `PageRound`; a page lives on until the texts that show it stamp themselves
+/// again.
 class GlyphPages {
 public:
     /// Cuts with `freetype`, which must outlive the pages.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ private:
     bool _sizingItself = false;
     std::vector<Stamp> _stamps;
     double _stampScale = 0;
+    uint64_t _stampRound = 0; ///< the `PageRound` that the stamps were asked for in
 };
 
 /// A field of one line whose box follows its text, from its top-left corner.

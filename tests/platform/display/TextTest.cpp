@@ -7,7 +7,9 @@
 
 #include "platform/controls/TextInput.h"
 #include "platform/core/Utf8.h"
+#include "platform/display/Painter.h"
 #include "platform/display/Swatches.h"
+#include "platform/display/Texture.h"
 #include "platform/text/TextField.h"
 
 namespace kordane {
@@ -123,6 +125,31 @@ TEST(Text, EveryPastedCharacterIsDrawnByAFontThatHasItAndNoneIsABox) {
             }
         }
     }
+}
+
+TEST(Text, ShownTextsLetGoOfTheOldGlyphPagesOnceTheCacheStartsAfresh) {
+    const StageDriver player;
+    Stage::game().add<Label>("一二三", TextStyle{.size = 20});
+    const auto flat = Stage::game().addAt({0, 100});
+    flat->add<Label>("四五六", TextStyle{.size = 20});
+    flat->flatten();
+    DrawList frame;
+    Display::ins().paint(frame, {});
+    ASSERT_EQ(frame.batches.size(), 1U);
+    const std::weak_ptr<TexturePage> oldPage = frame.batches[0].page;
+    const size_t pages = Census<TexturePage>::count();
+
+    // Large glyphs fill pages quickly, until the cache starts afresh.
+    const TextLayout::Glyph glyph = TextLayout::of({{"一", 20, WHITE, false}}, "", 1000).glyphs.at(0);
+    const uint64_t round = PageRound::current();
+    for (double size = 200; PageRound::current() == round; ++size)
+        Fonts::ins().glyph(glyph.font, glyph.index, size, false);
+    Display::ins().paint(frame, {});
+
+    EXPECT_TRUE(oldPage.expired());
+    EXPECT_EQ(Census<TexturePage>::count(), pages);
+    ASSERT_EQ(frame.batches.size(), 1U);
+    EXPECT_EQ(frame.batches[0].vertexCount, 6U * 4U) << "both texts are still drawn";
 }
 
 TEST(Text, ASequenceIsTheOneGlyphThatItsFontDrawsForIt) {
