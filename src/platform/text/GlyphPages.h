@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include <freetype/freetype.h>
 
@@ -13,9 +14,9 @@
 
 namespace kordane {
 
-/// The glyphs cut so far, at the sizes in use, packed shelf by shelf onto pages of a texture. After a number of pages
-/// the cache starts afresh and begins a new `PageRound`; a page lives on until the texts that show it stamp themselves
-/// again.
+/// The glyphs cut so far, at the sizes in use, packed shelf by shelf onto pages of a texture. Beyond a number of pages,
+/// the page whose glyphs were asked for least lately goes, with a new `PageRound`; it lives on until the texts that
+/// show it stamp themselves again.
 class GlyphPages {
 public:
     /// Cuts with `freetype`, which must outlive the pages.
@@ -36,8 +37,16 @@ private:
 
     GlyphCutter _cutter;
     std::map<Key, Fonts::Glyph> _glyphs;
-    std::shared_ptr<TexturePage> _page;
-    int _pagesMade = 0;
+    struct Page {
+        std::shared_ptr<TexturePage> page;
+        uint64_t lastAsked;
+        std::vector<Key> keys; ///< of the glyphs on it
+    };
+
+    /// The last is being filled.
+    std::vector<Page> _pages;
+    /// Counts the glyphs asked for, as the clock of when a page was asked for last.
+    uint64_t _asked = 0;
     Shelf _shelf;
 };
 

@@ -127,7 +127,7 @@ TEST(Text, EveryPastedCharacterIsDrawnByAFontThatHasItAndNoneIsABox) {
     }
 }
 
-TEST(Text, ShownTextsLetGoOfTheOldGlyphPagesOnceTheCacheStartsAfresh) {
+TEST(Text, ShownTextsLetGoOfAGlyphPageOnceItGoesAndThePageAskedForLeastLatelyGoesFirst) {
     const StageDriver player;
     Stage::game().add<Label>("一二三", TextStyle{.size = 20});
     const auto flat = Stage::game().addAt({0, 100});
@@ -147,9 +147,19 @@ TEST(Text, ShownTextsLetGoOfTheOldGlyphPagesOnceTheCacheStartsAfresh) {
     Display::ins().paint(frame, {});
 
     EXPECT_TRUE(oldPage.expired());
-    EXPECT_EQ(Census<TexturePage>::count(), pages);
+    EXPECT_LE(Census<TexturePage>::count(), pages + 7) << "the cache keeps eight pages";
     ASSERT_EQ(frame.batches.size(), 1U);
     EXPECT_EQ(frame.batches[0].vertexCount, 6U * 4U) << "both texts are still drawn";
+
+    // A glyph asked for all along keeps its page, while the pages that filled before it go.
+    const std::shared_ptr<TexturePage> kept = Fonts::ins().glyph(glyph.font, glyph.index, 20, false).page;
+    const uint64_t later = PageRound::current();
+    for (uint32_t other = glyph.index + 1; PageRound::current() < later + 10 && other < glyph.index + 5000; ++other) {
+        Fonts::ins().glyph(glyph.font, other, 200, false);
+        Fonts::ins().glyph(glyph.font, glyph.index, 20, false);
+    }
+    ASSERT_GE(PageRound::current(), later + 10);
+    EXPECT_EQ(Fonts::ins().glyph(glyph.font, glyph.index, 20, false).page, kept);
 }
 
 TEST(Text, ASequenceIsTheOneGlyphThatItsFontDrawsForIt) {
