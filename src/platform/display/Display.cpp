@@ -47,6 +47,7 @@ void Display::advance(Seconds passed) {
 }
 
 void Display::paint(DrawList& list, const Matrix& toPixels) {
+    PageRound::sweep();
     list.vertices.clear();
     list.batches.clear();
     for (const auto& stage : {_game, _native}) {

@@ -11,7 +11,11 @@ namespace kordane {
 struct Node::Flattened {
     DrawList recording;
     double pixelScale = 0;
-    uint64_t pageRound = 0; ///< the `PageRound` that it was recorded in
+    /// It holds pages: after a round has begun, it is recorded again.
+    PageKeeper keeper{[this] {
+        recording = {};
+        pixelScale = 0;
+    }};
 };
 
 Node::Node() = default;
@@ -154,13 +158,9 @@ void Node::setStage(Stage* stage) {
 void Node::paintFlattened(Painter& painter) {
     constexpr Rect EVERYWHERE{-1e6, -1e6, 2e6, 2e6};
 
-    // Texts are cut to the window's pixels, so another window size needs another recording; and a recording holds
-    // pages, so one of an earlier round is made again to let them go.
+    // Texts are cut to the window's pixels, so another window size needs another recording.
     const double scale = painter.pixelScale();
-    const uint64_t round = PageRound::current();
-    if (_flattened->pixelScale != scale || _flattened->pageRound != round) {
-        _flattened->pixelScale = scale;
-        _flattened->pageRound = round;
+    if (std::exchange(_flattened->pixelScale, scale) != scale) {
         _flattened->recording = {};
         Painter recorder(_flattened->recording, {Matrix::scaling(scale), EVERYWHERE}, scale);
         for (const auto& child : _children) child->paint(recorder);

@@ -23,4 +23,19 @@ std::optional<Bitmap> TexturePage::takePixels() {
     return std::nullopt;
 }
 
+void PageRound::sweep() {
+    PageRound& round = Scope::get<PageRound>();
+    if (std::exchange(round._swept, round._count) == round._count) return;
+    for (PageKeeper* keeper : std::vector(round._keepers->all.begin(), round._keepers->all.end())) keeper->_letGo();
+}
+
+PageKeeper::PageKeeper(std::function<void()> letGo)
+    : _letGo(std::move(letGo)), _keepers(Scope::get<PageRound>()._keepers) {
+    _keepers->all.insert(this);
+}
+
+PageKeeper::~PageKeeper() {
+    _keepers->all.erase(this);
+}
+
 } // namespace kordane

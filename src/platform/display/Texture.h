@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -55,17 +57,44 @@ private:
     Census<TexturePage> _census;
 };
 
-/// The caches that fill pages as they are drawn (the glyphs, the sheets of pictures) start afresh now and then, and a
-/// page of an earlier round lives on for as long as something holds it. Whatever keeps such pages beyond a frame, such
-/// as a text's stamps or a flattened group's recording, asks for them again once the round has moved on, so that the
-/// old pages can go.
+class PageKeeper;
+
+/// The caches that fill pages as they are drawn (the glyphs, the sheets of pictures) let a page go now and then, and it
+/// lives on for as long as something holds it. Each time, a round begins, and before the next frame is painted every
+/// `PageKeeper` lets go of the pages that it keeps, drawn or not, so that they are taken again when next drawn.
 class PageRound {
 public:
     static uint64_t current() { return Scope::get<PageRound>()._count; }
     static void next() { ++Scope::get<PageRound>()._count; }
 
+    /// Once a round has begun since the last sweep, tells every keeper to let go.
+    static void sweep();
+
 private:
+    friend class PageKeeper;
+    struct Keepers {
+        std::unordered_set<PageKeeper*> all;
+    };
+
     uint64_t _count = 0;
+    uint64_t _swept = 0;
+    std::shared_ptr<Keepers> _keepers = std::make_shared<Keepers>();
+};
+
+/// A member of whatever keeps pages past a frame, such as a text's stamps or a flattened group's recording. It must
+/// not make or end keepers when it lets go.
+class PageKeeper {
+public:
+    explicit PageKeeper(std::function<void()> letGo);
+    ~PageKeeper();
+    PageKeeper(const PageKeeper&) = delete;
+    PageKeeper& operator=(const PageKeeper&) = delete;
+
+private:
+    friend class PageRound;
+
+    std::function<void()> _letGo;
+    std::shared_ptr<PageRound::Keepers> _keepers;
 };
 
 /// A named picture: a region of a page. An empty one has no size and draws nothing.

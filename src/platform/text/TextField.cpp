@@ -137,7 +137,7 @@ void TextField::draw(Painter& painter) {
         return;
 
     const double pixelScale = painter.pixelScale() * glyphZoom(matrix.scale() / painter.pixelScale());
-    if (pixelScale != _stampScale || _stampRound != PageRound::current()) stampAll(pixelScale);
+    if (pixelScale != _stampScale) stampAll(pixelScale);
     matrix.tx = std::round(matrix.tx);
     matrix.ty = std::round(matrix.ty);
     for (const Stamp& stamp : _stamps) painter.draw(stamp.page, stamp.pixels, stamp.area, stamp.color);
@@ -230,8 +230,6 @@ Point TextField::lineOrigin(const TextLayout::Line& line) const {
 
 void TextField::stampAll(double pixelScale) {
     _stampScale = pixelScale;
-    // Taken before the glyphs are asked for: should the cache start afresh among them, they are asked for again.
-    _stampRound = PageRound::current();
     _stamps.clear();
     if (_style.lightBacking) stampBacking(*_style.lightBacking);
     const bool title = typefaceFor(_style.font, false) == Typeface::Title;

@@ -61,7 +61,11 @@ private:
     bool _sizingItself = false;
     std::vector<Stamp> _stamps;
     double _stampScale = 0;
-    uint64_t _stampRound = 0; ///< the `PageRound` that the stamps were asked for in
+    /// The stamps hold pages: after a round has begun, they are stamped again when next drawn.
+    PageKeeper _keeper{[this] {
+        _stamps.clear();
+        _stampScale = 0;
+    }};
 };
 
 /// A field of one line whose box follows its text, from its top-left corner.

@@ -127,19 +127,25 @@ TEST(Text, EveryPastedCharacterIsDrawnByAFontThatHasItAndNoneIsABox) {
     }
 }
 
-TEST(Text, ShownTextsLetGoOfAGlyphPageOnceItGoesAndThePageAskedForLeastLatelyGoesFirst) {
+TEST(Text, TextsShownOrNotLetGoOfAGlyphPageOnceItGoesAndThePageAskedForLeastLatelyGoesFirst) {
     const StageDriver player;
     Stage::game().add<Label>("一二三", TextStyle{.size = 20});
     const auto flat = Stage::game().addAt({0, 100});
     flat->add<Label>("四五六", TextStyle{.size = 20});
     flat->flatten();
+    // Drawn once, and then kept off the stage, as a panel is kept between showings, or hidden on it.
+    const auto away = Stage::game().addAt({0, 200});
+    away->add<Label>("七八九", TextStyle{.size = 20});
+    const auto hidden = Stage::game().addAt<Label>({0, 300}, "十百千", TextStyle{.size = 20});
     DrawList frame;
     Display::ins().paint(frame, {});
     ASSERT_EQ(frame.batches.size(), 1U);
     const std::weak_ptr<TexturePage> oldPage = frame.batches[0].page;
     const size_t pages = Census<TexturePage>::count();
+    away->removeFromParent();
+    hidden->visible = false;
 
-    // Large glyphs fill pages quickly, until the cache starts afresh.
+    // Large glyphs fill pages quickly, until the cache lets the first one go.
     const TextLayout::Glyph glyph = TextLayout::of({{"一", 20, WHITE, false}}, "", 1000).glyphs.at(0);
     const uint64_t round = PageRound::current();
     for (double size = 200; PageRound::current() == round; ++size)
