@@ -6,6 +6,9 @@
 #include <utility>
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/device/Device.h"
 #include "platform/display/Display.h"
@@ -18,6 +21,10 @@ constexpr Seconds LONGEST_FRAME = 0.25s;
 constexpr Seconds FRAME_WHILE_MINIMISED = 0.2s;
 constexpr double SHARE_OF_DESKTOP = 0.92;
 constexpr int MOUSE_TOUCH_ID = 0;
+/// Pictures come and go in blocks of megabytes. Left to itself, the allocator raises the size from which it maps a
+/// block of its own to the largest block freed, after which such blocks come from its heap, and the holes that they
+/// leave there are never given back: over a long play memory only grows. A fixed size keeps them mapped apart.
+constexpr int OWN_MAPPING_FROM = 256 * 1024;
 
 constexpr std::array<std::pair<SDL_Keycode, EditKey>, 9> EDIT_KEYS{{
     {SDLK_BACKSPACE, EditKey::Backspace},
@@ -57,6 +64,9 @@ void startVideo(bool offscreen) {
 } // namespace
 
 Window::Window(const std::string& title, bool offscreen) {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM);
+#endif
     startVideo(offscreen);
 
     const Size screen = Display::ins().screenSize();
