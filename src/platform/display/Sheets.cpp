@@ -7,7 +7,9 @@
 #include <future>
 #include <optional>
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 #include <zstd.h>
 
 #include "platform/core/Log.h"
@@ -53,6 +55,10 @@ struct SpreadAtlas {
     /// Last, so that it is the first to go: it waits for the packing, which fills the pieces.
     std::future<void> packing;
 
+    size_t cellOf(int column, int row) const {
+        return static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
+    }
+
     /// The smallest piece that holds the whole of a part: pictures may overlap.
     Piece* pieceOf(const Rect& part) {
         constexpr double SLACK = 1e-6;
@@ -61,7 +67,7 @@ struct SpreadAtlas {
         const int row = static_cast<int>(std::floor(centre.y / CELL));
         if (column < 0 || row < 0 || column >= columns || row >= rows) return nullptr;
         Piece* smallest = nullptr;
-        for (const uint32_t index : cells[static_cast<size_t>(row * columns + column)]) {
+        for (const uint32_t index : cells[cellOf(column, row)]) {
             Piece& piece = pieces[index];
             const bool holds = part.x >= piece.x - SLACK && part.y >= piece.y - SLACK &&
                                part.right() <= piece.x + piece.width + SLACK &&
@@ -159,14 +165,14 @@ void Sheets::spread(TexturePage& atlas, Bitmap pixels, const std::vector<Rect>& 
 
     spread->columns = (atlas.width() + SpreadAtlas::CELL - 1) / SpreadAtlas::CELL;
     spread->rows = (atlas.height() + SpreadAtlas::CELL - 1) / SpreadAtlas::CELL;
-    spread->cells.resize(static_cast<size_t>(spread->columns * spread->rows));
+    spread->cells.resize(spread->cellOf(0, spread->rows));
     for (uint32_t index = 0; index < spread->pieces.size(); ++index) {
         const SpreadAtlas::Piece& piece = spread->pieces[index];
         const int right = std::min(spread->columns - 1, (piece.x + piece.width - 1) / SpreadAtlas::CELL);
         const int bottom = std::min(spread->rows - 1, (piece.y + piece.height - 1) / SpreadAtlas::CELL);
         for (int row = std::max(0, piece.y / SpreadAtlas::CELL); row <= bottom; ++row) {
             for (int column = std::max(0, piece.x / SpreadAtlas::CELL); column <= right; ++column)
-                spread->cells[static_cast<size_t>(row * spread->columns + column)].push_back(index);
+                spread->cells[spread->cellOf(column, row)].push_back(index);
         }
     }
 
@@ -193,7 +199,9 @@ void Sheets::settle(SpreadAtlas& spread) {
     // packing's copies and the atlas's pixels go back to the system.
     for (SpreadAtlas::Piece& piece : spread.pieces) piece.packed = std::vector<uint8_t>(piece.packed);
     std::erase_if(_packing, [&spread](const auto& each) { return each.expired() || each.lock().get() == &spread; });
+#ifdef __GLIBC__
     if (_packing.empty()) malloc_trim(0);
+#endif
 }
 
 void Sheets::settleReady() {
