@@ -46,9 +46,13 @@ SDL_Texture* Renderer::upload(TexturePage& page) {
     }
 
     SDL_Texture* texture = page._gpu->texture.get();
-    for (const auto& [x, y, bitmap] : std::exchange(page._patches, {})) {
-        const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-        if (texture) SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), bitmap.width * 4);
+    for (TexturePage::Patch& patch : std::exchange(page._patches, {})) {
+        const bool unpacked = patch.coming.valid();
+        const Bitmap& bitmap = patch.ready();
+        if (unpacked && bitmap.pixels.empty()) reportProblem("a picture could not be unpacked for the card");
+        const SDL_Rect area{patch.x, patch.y, bitmap.width, bitmap.height};
+        if (texture && !bitmap.pixels.empty())
+            SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), bitmap.width * 4);
     }
     return texture;
 }

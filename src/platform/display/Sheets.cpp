@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <future>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -24,6 +28,8 @@ constexpr int LARGE_SIDE = 512;
 /// second.
 constexpr int PACKING_LEVEL = 1;
 constexpr size_t PACKING_THREADS = 4;
+/// The threads that unpack the pictures that a frame first draws, while it goes on drawing.
+constexpr size_t UNPACKING_THREADS = 3;
 
 size_t bytesOf(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
@@ -38,7 +44,8 @@ struct SpreadAtlas {
         int y;
         int width;
         int height;
-        std::vector<uint8_t> packed;
+        /// Shared with an unpacking under way, which may outlive the atlas.
+        std::shared_ptr<const std::vector<uint8_t>> packed;
         std::weak_ptr<Sheets::Sheet> sheet;
         int sheetX = 0;
         int sheetY = 0;
@@ -125,7 +132,10 @@ public:
         _packed.resize(ZSTD_compressBound(_copy.size()));
         const size_t size = ZSTD_compressCCtx(_context.get(), _packed.data(), _packed.size(), _copy.data(),
                                               _copy.size(), PACKING_LEVEL);
-        if (!ZSTD_isError(size)) piece.packed.assign(_packed.begin(), _packed.begin() + static_cast<ptrdiff_t>(size));
+        if (!ZSTD_isError(size)) {
+            piece.packed = std::make_shared<const std::vector<uint8_t>>(_packed.begin(),
+                                                                        _packed.begin() + static_cast<ptrdiff_t>(size));
+        }
     }
 
 private:
@@ -152,6 +162,75 @@ private:
 };
 
 } // namespace
+
+/// Unpacks pictures on threads of its own, in the order asked, and ends once every picture asked for is unpacked.
+class Sheets::Unpacker {
+public:
+    Unpacker() {
+        for (size_t i = 0; i < UNPACKING_THREADS; ++i) _threads.emplace_back([this] { work(); });
+    }
+
+    ~Unpacker() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _ending = true;
+        }
+        _asked.notify_all();
+        for (std::thread& thread : _threads) thread.join();
+    }
+
+    Unpacker(const Unpacker&) = delete;
+    Unpacker& operator=(const Unpacker&) = delete;
+
+    /// The pixels, or none if they cannot be unpacked.
+    std::future<Bitmap> unpack(std::shared_ptr<const std::vector<uint8_t>> packed, int width, int height) {
+        Job job{std::move(packed), width, height, {}};
+        std::future<Bitmap> pixels = job.done.get_future();
+        {
+            const std::scoped_lock lock(_mutex);
+            _jobs.push_back(std::move(job));
+        }
+        _asked.notify_one();
+        return pixels;
+    }
+
+private:
+    struct Job {
+        std::shared_ptr<const std::vector<uint8_t>> packed;
+        int width;
+        int height;
+        std::promise<Bitmap> done;
+    };
+
+    void work() {
+        const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
+        while (true) {
+            Job job;
+            {
+                std::unique_lock lock(_mutex);
+                _asked.wait(lock, [this] { return _ending || !_jobs.empty(); });
+                if (_jobs.empty()) return;
+                job = std::move(_jobs.front());
+                _jobs.pop_front();
+            }
+            Bitmap pixels{job.width, job.height, std::vector<uint8_t>(bytesOf(job.width, job.height))};
+            const size_t size = ZSTD_decompressDCtx(context.get(), pixels.pixels.data(), pixels.pixels.size(),
+                                                    job.packed->data(), job.packed->size());
+            if (ZSTD_isError(size) || size != pixels.pixels.size()) pixels = {};
+            job.done.set_value(std::move(pixels));
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _asked;
+    std::deque<Job> _jobs;
+    bool _ending = false;
+    std::vector<std::thread> _threads;
+};
+
+Sheets::Sheets(size_t mostBytes) : _mostBytes(mostBytes) {}
+
+Sheets::~Sheets() = default;
 
 void Sheets::spread(TexturePage& atlas, Bitmap pixels, const std::vector<Rect>& pictures) {
     auto spread = std::make_shared<SpreadAtlas>();
@@ -197,7 +276,9 @@ void Sheets::settle(SpreadAtlas& spread) {
     spread.packing.get();
     // Whatever a thread allocates stays in its own free lists once freed. The pieces move to this thread's, and the
     // packing's copies and the atlas's pixels go back to the system.
-    for (SpreadAtlas::Piece& piece : spread.pieces) piece.packed = std::vector<uint8_t>(piece.packed);
+    for (SpreadAtlas::Piece& piece : spread.pieces) {
+        if (piece.packed) piece.packed = std::make_shared<const std::vector<uint8_t>>(*piece.packed);
+    }
     std::erase_if(_packing, [&spread](const auto& each) { return each.expired() || each.lock().get() == &spread; });
 #ifdef __GLIBC__
     if (_packing.empty()) malloc_trim(0);
@@ -227,15 +308,15 @@ Sheets::Placed Sheets::place(TexturePage& atlas, const Rect& pixels) {
 
     std::shared_ptr<Sheet> sheet = piece->sheet.lock();
     if (!sheet) {
-        Bitmap unpacked{piece->width, piece->height, std::vector<uint8_t>(bytesOf(piece->width, piece->height))};
-        const size_t size =
-            ZSTD_decompress(unpacked.pixels.data(), unpacked.pixels.size(), piece->packed.data(), piece->packed.size());
-        if (ZSTD_isError(size) || size != unpacked.pixels.size()) {
+        if (!piece->packed) {
             reportProblem("a picture of {} cannot be unpacked", atlas._path);
             return {};
         }
+        // Its place is known at once; its pixels are unpacked while the frame goes on, and the card waits for them
+        // only when it gets the sheet.
+        if (!_unpacker) _unpacker = std::make_unique<Unpacker>();
         sheet = room(piece->width, piece->height, piece->sheetX, piece->sheetY);
-        sheet->page->paste(piece->sheetX, piece->sheetY, std::move(unpacked));
+        sheet->page->paste(piece->sheetX, piece->sheetY, _unpacker->unpack(piece->packed, piece->width, piece->height));
         piece->sheet = sheet;
     }
     sheet->lastDrawn = ++_draws;

@@ -29,7 +29,10 @@ public:
     /// The limit of the sheets, in bytes of the card: the interface drawn on one screen fits several times over.
     static constexpr size_t MOST_BYTES = size_t{28} << 20;
 
-    explicit Sheets(size_t mostBytes = MOST_BYTES) : _mostBytes(mostBytes) {}
+    explicit Sheets(size_t mostBytes = MOST_BYTES);
+    ~Sheets();
+    Sheets(const Sheets&) = delete;
+    Sheets& operator=(const Sheets&) = delete;
 
     /// Where a part of an atlas now lies: a page for the card, and its pixels there.
     struct Placed {
@@ -50,6 +53,8 @@ public:
     struct Sheet;
 
 private:
+    class Unpacker;
+
     std::shared_ptr<Sheet> room(int width, int height, int& x, int& y);
     std::shared_ptr<Sheet> addSheet(int width, int height, bool shared);
     /// Takes over the pieces of a packing, waiting for it to end.
@@ -62,6 +67,7 @@ private:
     std::vector<std::shared_ptr<Sheet>> _sheets;
     std::vector<std::weak_ptr<SpreadAtlas>> _packing;
     size_t _bytes = 0;
+    std::unique_ptr<Unpacker> _unpacker;
 };
 
 } // namespace kordane

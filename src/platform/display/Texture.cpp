@@ -12,7 +12,7 @@ TexturePage::TexturePage(std::string path, int width, int height, std::optional<
 std::optional<Bitmap> TexturePage::takePixels() {
     auto patches = std::exchange(_patches, {});
     if (patches.size() == 1 && patches.front().x == 0 && patches.front().y == 0 &&
-        patches.front().pixels.width == _width && patches.front().pixels.height == _height)
+        patches.front().ready().width == _width && patches.front().pixels.height == _height)
         return std::move(patches.front().pixels);
     if (!patches.empty() || _path.empty()) {
         _patches = std::move(patches);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,7 +31,10 @@ public:
     int height() const { return _height; }
 
     /// Of a blank page: puts pixels on it, with their top-left corner at (x, y). The rest of it stays undefined.
-    void paste(int x, int y, Bitmap pixels) { _patches.push_back({x, y, std::move(pixels)}); }
+    void paste(int x, int y, Bitmap pixels) { _patches.push_back({x, y, std::move(pixels), {}}); }
+    /// Pixels that another thread is making; the card waits for them when it first needs this page. No pixels leave
+    /// the place as it was.
+    void paste(int x, int y, std::future<Bitmap> coming) { _patches.push_back({x, y, {}, std::move(coming)}); }
 
     /// Its pixels, as the card would get them, which it no longer keeps; none if it has none or they cannot be read.
     std::optional<Bitmap> takePixels();
@@ -46,6 +50,12 @@ private:
         int x;
         int y;
         Bitmap pixels;
+        std::future<Bitmap> coming;
+
+        const Bitmap& ready() {
+            if (coming.valid()) pixels = coming.get();
+            return pixels;
+        }
     };
 
     std::string _path;
