@@ -66,6 +66,8 @@ void screenChange(benchmark::State& state, Point button) {
         });
         return whole - serving;
     };
+    // A player sees the screen for a while before the tap, and the client draws it all the while.
+    for (int frame = 0; frame < 60; ++frame) frameTime([&] { player.step(); });
     const std::string before = Driver::screen();
     frameTime([&] { player.press(button); });
 

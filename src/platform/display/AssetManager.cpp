@@ -56,8 +56,18 @@ void AssetManager::loadQueue(Callback<double> progress) {
     loadSounds(run, std::move(sounds));
 }
 
+namespace {
+
+/// A picture asked for is about to be drawn.
+const Texture& soonDrawn(const Texture& texture) {
+    if (texture.page && texture.page->spread()) Sheets::ins().ahead(*texture.page, texture.region);
+    return texture;
+}
+
+} // namespace
+
 Texture AssetManager::getTexture(std::string_view name) const {
-    if (const auto found = _textures.find(name); found != _textures.end()) return found->second;
+    if (const auto found = _textures.find(name); found != _textures.end()) return soonDrawn(found->second);
     if (!name.empty()) reportProblem("there is no picture named {}", name);
     return {};
 }
@@ -66,7 +76,7 @@ std::vector<Texture> AssetManager::getTextures(std::string_view prefix) const {
     std::vector<Texture> run;
     for (auto each = _textures.lower_bound(prefix); each != _textures.end() && each->first.starts_with(prefix);
          ++each) {
-        run.push_back(each->second);
+        run.push_back(soonDrawn(each->second));
     }
     if (run.empty()) reportProblem("there are no pictures named {}...", prefix);
     return run;

@@ -1,10 +1,12 @@
 #include "platform/display/Renderer.h"
 
+#include <string_view>
 #include <utility>
 
 #include <SDL.h>
 
 #include "platform/core/Log.h"
+#include "platform/display/Sheets.h"
 
 namespace kordane {
 
@@ -23,18 +25,24 @@ SDL_Rect wholePixels(const Rect& rect) {
 
 } // namespace
 
+Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer) : _renderer(std::move(renderer)) {
+    SDL_RendererInfo info{};
+    if (_renderer && SDL_GetRendererInfo(native(), &info) == 0 && std::string_view(info.name).starts_with("opengl"))
+        _flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+}
+
 SDL_Texture* Renderer::upload(TexturePage& page) {
     // Its pictures go to the card on sheets of their own.
     if (page.spread()) return nullptr;
     if (!page._gpu) {
         page._gpu = std::make_shared<GpuTexture>();
         page._gpu->renderer = _renderer;
-        if (page._patches.empty()) {
+        if (page._patches.empty() && !page._path.empty()) {
             auto pixels = Bitmap::decode(page._path);
             if (pixels && pixels->width == page._width && pixels->height == page._height)
                 page.paste(0, 0, std::move(*pixels));
         }
-        if (!page._patches.empty()) {
+        if (!page._patches.empty() || page._path.empty()) {
             page._gpu->texture.reset(SDL_CreateTexture(native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                        page._width, page._height));
         }
@@ -88,6 +96,15 @@ void Renderer::render(const DrawList& list) {
         SDL_RenderGeometryRaw(native(), texture, &first.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&first.rgba), sizeof(Vertex), &first.u, sizeof(Vertex),
                               count, _quadIndices.data(), count / 4 * 6, sizeof(int));
+    }
+
+    // A blank sheet is made once the frame is on its way to the card, which draws it meanwhile.
+    if (auto* sheets = Scope::find<Sheets>()) {
+        if (const auto blank = sheets->endFrame()) {
+            SDL_RenderFlush(native());
+            if (_flush) _flush();
+            upload(*blank);
+        }
     }
 }
 

@@ -14,7 +14,7 @@ namespace kordane {
 /// Hands draw lists to the graphics card, one call for each batch.
 class Renderer {
 public:
-    explicit Renderer(std::shared_ptr<SDL_Renderer> renderer) : _renderer(std::move(renderer)) {}
+    explicit Renderer(std::shared_ptr<SDL_Renderer> renderer);
 
     /// Brings the card's copy of a page up to date; nothing when the page's file is damaged.
     SDL_Texture* upload(TexturePage& page);
@@ -33,6 +33,8 @@ public:
 private:
     std::shared_ptr<SDL_Renderer> _renderer;
     std::vector<int> _quadIndices;
+    /// Starts the card on what it has been given, without waiting for it; none where the card is not driven by GL.
+    void (*_flush)() = nullptr;
 };
 
 } // namespace kordane

@@ -22,14 +22,21 @@ namespace kordane {
 namespace {
 
 constexpr int SHEET_SIDE = 1024;
-/// A picture wider or higher than this gets a sheet of its own, which wastes nothing.
+/// A picture wider or higher than this gets a sheet of its own, which wastes nothing, unless a sheet on the card has
+/// room for it.
 constexpr int LARGE_SIDE = 512;
 /// The fastest level: the interface's flat colours compress tenfold even so, and a picture comes back at gigabytes a
 /// second.
 constexpr int PACKING_LEVEL = 1;
 constexpr size_t PACKING_THREADS = 4;
+/// The most bytes of pixels packed together.
+constexpr size_t BAND_BYTES = size_t{128} << 10;
 /// The threads that unpack the pictures that a frame first draws, while it goes on drawing.
 constexpr size_t UNPACKING_THREADS = 3;
+/// How many frames pixels unpacked ahead wait for their first drawing.
+constexpr uint64_t EARLY_FRAMES = 3;
+/// How many frames in a row put nothing new on the card before a blank sheet is made ahead: a sixth of a second.
+constexpr int QUIET_FRAMES = 10;
 
 size_t bytesOf(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
@@ -39,16 +46,32 @@ size_t bytesOf(int width, int height) {
 
 /// The pictures of a spread atlas, each with the ring around it, and where each lies on a sheet, while it does.
 struct SpreadAtlas {
+    struct Band {
+        int row;
+        int rows;
+        /// Shared with an unpacking under way, which may outlive the atlas.
+        std::shared_ptr<const std::vector<uint8_t>> packed;
+    };
+
     struct Piece {
         int x;
         int y;
         int width;
         int height;
-        /// Shared with an unpacking under way, which may outlive the atlas.
-        std::shared_ptr<const std::vector<uint8_t>> packed;
+        /// Its rows, top to bottom, packed apart so that a large picture is unpacked on several threads at once; none
+        /// if it could not be packed.
+        std::vector<Band> bands;
         std::weak_ptr<Sheets::Sheet> sheet;
         int sheetX = 0;
         int sheetY = 0;
+        /// Its bands' pixels, unpacked ahead of its first drawing, and the frame in which they were asked for.
+        std::vector<std::future<Bitmap>> early;
+        uint64_t earlyFrame = 0;
+
+        template <class Unpacker>
+        void beginUnpacking(Unpacker& unpacker) {
+            for (const Band& band : bands) early.push_back(unpacker.unpack(band.packed, width, band.rows));
+        }
     };
 
     /// The pieces that overlap each square of this many pixels, so that a part finds its picture at once.
@@ -129,12 +152,20 @@ public:
 
     void pack(const Bitmap& pixels, SpreadAtlas::Piece& piece) {
         cutOut(pixels, piece);
-        _packed.resize(ZSTD_compressBound(_copy.size()));
-        const size_t size = ZSTD_compressCCtx(_context.get(), _packed.data(), _packed.size(), _copy.data(),
-                                              _copy.size(), PACKING_LEVEL);
-        if (!ZSTD_isError(size)) {
-            piece.packed = std::make_shared<const std::vector<uint8_t>>(_packed.begin(),
-                                                                        _packed.begin() + static_cast<ptrdiff_t>(size));
+        const int bandRows = std::max(1, static_cast<int>(BAND_BYTES / bytesOf(piece.width, 1)));
+        for (int row = 0; row < piece.height; row += bandRows) {
+            const int rows = std::min(bandRows, piece.height - row);
+            const size_t length = bytesOf(piece.width, rows);
+            _packed.resize(ZSTD_compressBound(length));
+            const size_t size = ZSTD_compressCCtx(_context.get(), _packed.data(), _packed.size(),
+                                                  &_copy[bytesOf(piece.width, row)], length, PACKING_LEVEL);
+            if (ZSTD_isError(size)) {
+                piece.bands.clear();
+                return;
+            }
+            piece.bands.push_back({row, rows,
+                                   std::make_shared<const std::vector<uint8_t>>(
+                                       _packed.begin(), _packed.begin() + static_cast<ptrdiff_t>(size))});
         }
     }
 
@@ -239,7 +270,7 @@ void Sheets::spread(TexturePage& atlas, Bitmap pixels, const std::vector<Rect>& 
         const int y = static_cast<int>(std::lround(picture.y)) - 1;
         const int width = static_cast<int>(std::lround(picture.width)) + 2;
         const int height = static_cast<int>(std::lround(picture.height)) + 2;
-        if (width > 2 && height > 2) spread->pieces.push_back({x, y, width, height, {}, {}, 0, 0});
+        if (width > 2 && height > 2) spread->pieces.push_back({x, y, width, height, {}, {}, 0, 0, {}, 0});
     }
 
     spread->columns = (atlas.width() + SpreadAtlas::CELL - 1) / SpreadAtlas::CELL;
@@ -277,7 +308,8 @@ void Sheets::settle(SpreadAtlas& spread) {
     // Whatever a thread allocates stays in its own free lists once freed. The pieces move to this thread's, and the
     // packing's copies and the atlas's pixels go back to the system.
     for (SpreadAtlas::Piece& piece : spread.pieces) {
-        if (piece.packed) piece.packed = std::make_shared<const std::vector<uint8_t>>(*piece.packed);
+        for (SpreadAtlas::Band& band : piece.bands)
+            band.packed = std::make_shared<const std::vector<uint8_t>>(*band.packed);
     }
     std::erase_if(_packing, [&spread](const auto& each) { return each.expired() || each.lock().get() == &spread; });
 #ifdef __GLIBC__
@@ -296,6 +328,47 @@ void Sheets::settleReady() {
     }
 }
 
+void Sheets::ahead(TexturePage& atlas, const Rect& pixels) {
+    SpreadAtlas* spread = atlas._spread.get();
+    if (!spread ||
+        (spread->packing.valid() && spread->packing.wait_for(std::chrono::seconds(0)) != std::future_status::ready))
+        return;
+    if (spread->packing.valid()) settle(*spread);
+    SpreadAtlas::Piece* piece = spread->pieceOf(pixels);
+    if (!piece || piece->bands.empty() || !piece->sheet.expired() || !piece->early.empty()) return;
+    piece->beginUnpacking(unpacker());
+    piece->earlyFrame = _frames;
+    _early.emplace_back(atlas._spread, static_cast<size_t>(piece - spread->pieces.data()));
+}
+
+Sheets::Unpacker& Sheets::unpacker() {
+    if (!_unpacker) _unpacker = std::make_unique<Unpacker>();
+    return *_unpacker;
+}
+
+std::shared_ptr<TexturePage> Sheets::endFrame() {
+    ++_frames;
+    // Pixels unpacked ahead for a picture that no frame drew soon after are let go.
+    std::erase_if(_early, [this](const auto& each) {
+        const auto spread = each.first.lock();
+        if (!spread) return true;
+        SpreadAtlas::Piece& piece = spread->pieces[each.second];
+        if (piece.early.empty()) return true;
+        if (piece.earlyFrame + EARLY_FRAMES > _frames) return false;
+        piece.early.clear();
+        return true;
+    });
+
+    // A blank sheet is made ahead once the screen has settled, so that the pictures of the next screen find room
+    // ready and their frame makes none.
+    _quietFrames = std::exchange(_placedNew, false) ? 0 : _quietFrames + 1;
+    if (_quietFrames < QUIET_FRAMES || _spare || _sheets.empty() ||
+        _bytes + bytesOf(SHEET_SIDE, SHEET_SIDE) > _mostBytes)
+        return nullptr;
+    _spare = makeSheet(SHEET_SIDE, SHEET_SIDE, true);
+    return _spare->page;
+}
+
 Sheets::Placed Sheets::place(TexturePage& atlas, const Rect& pixels) {
     if (!_packing.empty()) settleReady();
     if (atlas._spread && atlas._spread->packing.valid()) settle(*atlas._spread);
@@ -308,16 +381,19 @@ Sheets::Placed Sheets::place(TexturePage& atlas, const Rect& pixels) {
 
     std::shared_ptr<Sheet> sheet = piece->sheet.lock();
     if (!sheet) {
-        if (!piece->packed) {
+        if (piece->bands.empty()) {
             reportProblem("a picture of {} cannot be unpacked", atlas._path);
             return {};
         }
-        // Its place is known at once; its pixels are unpacked while the frame goes on, and the card waits for them
-        // only when it gets the sheet.
-        if (!_unpacker) _unpacker = std::make_unique<Unpacker>();
+        // Its place is known at once; its pixels are unpacked while the frame goes on, if that has not begun already,
+        // and the card waits for them only when it gets the sheet.
+        if (piece->early.empty()) piece->beginUnpacking(unpacker());
         sheet = room(piece->width, piece->height, piece->sheetX, piece->sheetY);
-        sheet->page->paste(piece->sheetX, piece->sheetY, _unpacker->unpack(piece->packed, piece->width, piece->height));
+        for (size_t i = 0; i < piece->bands.size(); ++i)
+            sheet->page->paste(piece->sheetX, piece->sheetY + piece->bands[i].row, std::move(piece->early[i]));
+        piece->early.clear();
         piece->sheet = sheet;
+        _placedNew = true;
     }
     sheet->lastDrawn = ++_draws;
     return {sheet->page,
@@ -326,7 +402,6 @@ Sheets::Placed Sheets::place(TexturePage& atlas, const Rect& pixels) {
 
 std::shared_ptr<Sheets::Sheet> Sheets::room(int width, int height, int& x, int& y) {
     x = y = 0;
-    if (width > LARGE_SIDE || height > LARGE_SIDE) return addSheet(width, height, false);
     for (const auto& sheet : _sheets) {
         if (sheet->skyline.empty()) continue;
         if (const auto place = sheet->fit(width, height)) {
@@ -335,14 +410,23 @@ std::shared_ptr<Sheets::Sheet> Sheets::room(int width, int height, int& x, int& 
             return sheet;
         }
     }
-    auto sheet = addSheet(SHEET_SIDE, SHEET_SIDE, true);
+    // A large picture takes a sheet of its own, unless one already made has room.
+    const bool large = width > LARGE_SIDE || height > LARGE_SIDE;
+    if (large && (!_spare || width > SHEET_SIDE || height > SHEET_SIDE)) return addSheet(width, height, false);
+    auto sheet = _spare ? _sheets.emplace_back(std::exchange(_spare, nullptr)) : addSheet(SHEET_SIDE, SHEET_SIDE, true);
+    sheet->lastDrawn = _draws;
     sheet->fill(0, 0, width, height);
     return sheet;
 }
 
 std::shared_ptr<Sheets::Sheet> Sheets::addSheet(int width, int height, bool shared) {
-    // The sheet drawn least lately goes first. Its pictures go on another when next drawn; its page lives on while a
-    // frame or a recording holds it, and the new round tells those to let go.
+    return _sheets.emplace_back(makeSheet(width, height, shared));
+}
+
+std::shared_ptr<Sheets::Sheet> Sheets::makeSheet(int width, int height, bool shared) {
+    // The blank sheet ahead goes first, then the sheet drawn least lately. Its pictures go on another when next
+    // drawn; its page lives on while a frame or a recording holds it, and the new round tells those to let go.
+    if (_spare && _bytes + bytesOf(width, height) > _mostBytes) _bytes -= std::exchange(_spare, nullptr)->bytes();
     while (!_sheets.empty() && _bytes + bytesOf(width, height) > _mostBytes) {
         const auto oldest = std::ranges::min_element(_sheets, {}, &Sheet::lastDrawn);
         _bytes -= (*oldest)->bytes();
@@ -352,8 +436,7 @@ std::shared_ptr<Sheets::Sheet> Sheets::addSheet(int width, int height, bool shar
     _bytes += bytesOf(width, height);
     std::vector<std::pair<int, int>> skyline;
     if (shared) skyline.emplace_back(0, 0);
-    return _sheets.emplace_back(
-        std::make_shared<Sheet>(Sheet{std::make_shared<TexturePage>(width, height), std::move(skyline), _draws}));
+    return std::make_shared<Sheet>(Sheet{std::make_shared<TexturePage>(width, height), std::move(skyline), _draws});
 }
 
 } // namespace kordane

@@ -47,7 +47,14 @@ public:
     /// For a part of a spread atlas's picture. A part of no picture is placed nowhere.
     Placed place(TexturePage& atlas, const Rect& pixels);
 
-    /// The bytes of the sheets held.
+    /// Of a picture that is about to be drawn, such as one that a view has just asked for: its pixels begin to be
+    /// unpacked now, and are let go unless a frame soon draws it.
+    void ahead(TexturePage& atlas, const Rect& pixels);
+
+    /// Told by the renderer after each frame. It gives a blank sheet that the card is to make now, if any.
+    std::shared_ptr<TexturePage> endFrame();
+
+    /// The bytes of the sheets held, the blank one ahead among them.
     size_t bytesHeld() const { return _bytes; }
 
     struct Sheet;
@@ -57,9 +64,11 @@ private:
 
     std::shared_ptr<Sheet> room(int width, int height, int& x, int& y);
     std::shared_ptr<Sheet> addSheet(int width, int height, bool shared);
+    std::shared_ptr<Sheet> makeSheet(int width, int height, bool shared);
     /// Takes over the pieces of a packing, waiting for it to end.
     void settle(SpreadAtlas& spread);
     void settleReady();
+    Unpacker& unpacker();
 
     size_t _mostBytes;
     /// Counts the pictures drawn, as the clock of when a sheet was drawn last.
@@ -67,6 +76,14 @@ private:
     std::vector<std::shared_ptr<Sheet>> _sheets;
     std::vector<std::weak_ptr<SpreadAtlas>> _packing;
     size_t _bytes = 0;
+    /// A blank shared sheet, already on the card.
+    std::shared_ptr<Sheet> _spare;
+    /// Whether this frame put a picture on a sheet.
+    bool _placedNew = false;
+    int _quietFrames = 0;
+    uint64_t _frames = 0;
+    /// The pieces whose pixels are being unpacked ahead, each as its atlas and its place there.
+    std::vector<std::pair<std::weak_ptr<SpreadAtlas>, size_t>> _early;
     std::unique_ptr<Unpacker> _unpacker;
 };
 

@@ -70,6 +70,15 @@ Bitmap smallPictures(Ramps::Player& player) {
     return player.screenshot();
 }
 
+/// The largest difference of a channel between two pictures of the same size.
+int largestDifference(const Bitmap& one, const Bitmap& other) {
+    EXPECT_EQ(one.pixels.size(), other.pixels.size());
+    int largest = 0;
+    for (size_t i = 0; i < std::min(one.pixels.size(), other.pixels.size()); ++i)
+        largest = std::max(largest, std::abs(one.pixels[i] - other.pixels[i]));
+    return largest;
+}
+
 TEST(Sheets, ASpreadAtlasDrawsAsTheWholeOneDoesFromSheetsOfWhatIsShown) {
     const Ramps ramps;
     Bitmap whole;
@@ -81,17 +90,42 @@ TEST(Sheets, ASpreadAtlasDrawsAsTheWholeOneDoesFromSheetsOfWhatIsShown) {
     const Bitmap spread = smallPictures(player);
 
     // The card's coordinates of a picture differ by its place, which may move a blend of two pixels by a step.
-    ASSERT_EQ(spread.pixels.size(), whole.pixels.size());
-    int largest = 0;
-    for (size_t i = 0; i < whole.pixels.size(); ++i)
-        largest = std::max(largest, std::abs(whole.pixels[i] - spread.pixels[i]));
-    EXPECT_LE(largest, 2);
+    EXPECT_LE(largestDifference(spread, whole), 2);
 
     const auto& batches = player.window().lastFrame().batches;
     ASSERT_FALSE(batches.empty());
     EXPECT_EQ(batches.size(), 1U) << "the pictures shown share one sheet";
     EXPECT_EQ(batches.front().page->width(), 1024);
     EXPECT_EQ(Sheets::ins().bytesHeld(), size_t{1024 * 1024 * 4}) << "the large pictures are not on the card";
+}
+
+TEST(Sheets, OnceTheScreenIsStillABlankSheetIsMadeAheadAndTheNextScreensPicturesFindRoomOnIt) {
+    const Ramps ramps;
+    const auto largeTwo = [](Ramps::Player& player) {
+        player.show("left", {0, 0}, 1);
+        player.show("middle", {20, 400}, 1);
+        return player.screenshot();
+    };
+    Bitmap whole;
+    {
+        Ramps::Player player(ramps, AssetManager::Atlases::Whole);
+        whole = largeTwo(player);
+    }
+
+    Ramps::Player player(ramps, AssetManager::Atlases::Spread);
+    constexpr size_t SHEET = size_t{1024} * 1024 * 4;
+    player.show("corner", {600, 0}, 1);
+    player.screenshot();
+    EXPECT_EQ(Sheets::ins().bytesHeld(), SHEET);
+    for (int frame = 0; frame < 20; ++frame) player.screenshot();
+    EXPECT_EQ(Sheets::ins().bytesHeld(), 2 * SHEET) << "one blank sheet ahead";
+
+    // The first large picture fits beside the corner; the second takes the blank sheet, and no page of its own.
+    for (const auto& image : std::vector(Stage::game().children())) image->removeFromParent();
+    EXPECT_LE(largestDifference(largeTwo(player), whole), 2) << "a large picture is unpacked in bands";
+    EXPECT_EQ(Sheets::ins().bytesHeld(), 2 * SHEET);
+    for (int frame = 0; frame < 20; ++frame) player.screenshot();
+    EXPECT_EQ(Sheets::ins().bytesHeld(), 3 * SHEET) << "a blank sheet is made ahead again";
 }
 
 TEST(Sheets, PastTheirLimitTheSheetDrawnLeastLatelyGoesOnceNothingShowsItAndComesBackAsItWas) {
