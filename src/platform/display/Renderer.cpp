@@ -55,7 +55,7 @@ SDL_Texture* Renderer::upload(TexturePage& page) {
 
     SDL_Texture* texture = page._gpu->texture.get();
     for (TexturePage::Patch& patch : std::exchange(page._patches, {})) {
-        const bool unpacked = patch.coming.valid();
+        const bool unpacked = patch.coming != nullptr;
         const Bitmap& bitmap = patch.ready();
         if (unpacked && bitmap.pixels.empty()) reportProblem("a picture could not be unpacked for the card");
         const SDL_Rect area{patch.x, patch.y, bitmap.width, bitmap.height};
@@ -98,13 +98,11 @@ void Renderer::render(const DrawList& list) {
                               count, _quadIndices.data(), count / 4 * 6, sizeof(int));
     }
 
-    // A blank sheet is made once the frame is on its way to the card, which draws it meanwhile.
+    // The sheets' work between frames is done once the frame is on its way to the card, which draws it meanwhile.
     if (auto* sheets = Scope::find<Sheets>()) {
-        if (const auto blank = sheets->endFrame()) {
-            SDL_RenderFlush(native());
-            if (_flush) _flush();
-            upload(*blank);
-        }
+        SDL_RenderFlush(native());
+        if (_flush) _flush();
+        if (const auto blank = sheets->endFrame()) upload(*blank);
     }
 }
 

@@ -1,19 +1,18 @@
 #include "platform/display/Sheets.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <zstd.h>
 
 #include "platform/core/Log.h"
@@ -22,12 +21,12 @@ namespace kordane {
 namespace {
 
 constexpr int SHEET_SIDE = 1024;
-/// A picture wider or higher than this gets a sheet of its own, which wastes nothing, unless a sheet on the card has
-/// room for it.
+/// A picture wider or higher than this gets a sheet of its own, which wastes nothing, unless a sheet drawn on has room
+/// for it.
 constexpr int LARGE_SIDE = 512;
-/// The fastest level: the interface's flat colours compress tenfold even so, and a picture comes back at gigabytes a
-/// second.
-constexpr int PACKING_LEVEL = 1;
+/// A fast level: the interface's flat colours compress sixfold, and a picture comes back at a gigabyte a second and
+/// more. The packing is behind the loading bar, and a slower level saves little.
+constexpr int PACKING_LEVEL = 3;
 constexpr size_t PACKING_THREADS = 4;
 /// The most bytes of pixels packed together.
 constexpr size_t BAND_BYTES = size_t{128} << 10;
@@ -49,8 +48,9 @@ struct SpreadAtlas {
     struct Band {
         int row;
         int rows;
-        /// Shared with an unpacking under way, which may outlive the atlas.
-        std::shared_ptr<const std::vector<uint8_t>> packed;
+        /// Where its bytes lie in the atlas's packed block.
+        size_t offset;
+        size_t size;
     };
 
     struct Piece {
@@ -65,12 +65,13 @@ struct SpreadAtlas {
         int sheetX = 0;
         int sheetY = 0;
         /// Its bands' pixels, unpacked ahead of its first drawing, and the frame in which they were asked for.
-        std::vector<std::future<Bitmap>> early;
+        std::vector<std::function<Bitmap()>> early;
         uint64_t earlyFrame = 0;
 
         template <class Unpacker>
-        void beginUnpacking(Unpacker& unpacker) {
-            for (const Band& band : bands) early.push_back(unpacker.unpack(band.packed, width, band.rows));
+        void beginUnpacking(Unpacker& unpacker, const std::shared_ptr<const std::vector<uint8_t>>& block) {
+            for (const Band& band : bands)
+                early.push_back(unpacker.unpack(block, band.offset, band.size, width, band.rows));
         }
     };
 
@@ -82,6 +83,11 @@ struct SpreadAtlas {
     int rows = 0;
     std::vector<std::vector<uint32_t>> cells;
     bool strayReported = false;
+    /// The atlas's pixels, while its pieces are being packed. The packing writes only the pieces' bands and the block.
+    std::shared_ptr<const Bitmap> whole;
+    /// Every band's bytes, one after another: one block, which the system takes back whole once the atlas and every
+    /// unpacking under way let go of it.
+    std::shared_ptr<const std::vector<uint8_t>> packed;
     /// Last, so that it is the first to go: it waits for the packing, which fills the pieces.
     std::future<void> packing;
 
@@ -145,48 +151,50 @@ struct Sheets::Sheet {
 
 namespace {
 
-/// Packs pieces one after another, in buffers that it keeps, so that a thread leaves behind only what it packed.
+/// A piece's pixels, with the ring around it. Where the ring lies beyond the atlas, it repeats the edge, as the card
+/// does at a texture's edge.
+void cutOut(const Bitmap& pixels, const SpreadAtlas::Piece& piece, std::vector<uint8_t>& into) {
+    into.resize(bytesOf(piece.width, piece.height));
+    const int first = std::clamp(piece.x, 0, pixels.width - 1);
+    const int end = std::clamp(piece.x + piece.width, first + 1, pixels.width);
+    for (int row = 0; row < piece.height; ++row) {
+        const int sourceRow = std::clamp(piece.y + row, 0, pixels.height - 1);
+        uint8_t* line = &into[bytesOf(row * piece.width, 1)];
+        std::memcpy(line + bytesOf(first - piece.x, 1), pixels.at(first, sourceRow), bytesOf(end - first, 1));
+        for (int column = 0; column < first - piece.x; ++column)
+            std::memcpy(line + bytesOf(column, 1), pixels.at(first, sourceRow), 4);
+        for (int column = end - piece.x; column < piece.width; ++column)
+            std::memcpy(line + bytesOf(column, 1), pixels.at(end - 1, sourceRow), 4);
+    }
+}
+
+/// Packs pieces one after another, each band after the last, where a band's offset says.
 class Packer {
 public:
     Packer() : _context(ZSTD_createCCtx(), ZSTD_freeCCtx) {}
 
+    std::vector<uint8_t> takePacked() { return std::exchange(_packed, {}); }
+
     void pack(const Bitmap& pixels, SpreadAtlas::Piece& piece) {
-        cutOut(pixels, piece);
+        cutOut(pixels, piece, _copy);
         const int bandRows = std::max(1, static_cast<int>(BAND_BYTES / bytesOf(piece.width, 1)));
         for (int row = 0; row < piece.height; row += bandRows) {
             const int rows = std::min(bandRows, piece.height - row);
             const size_t length = bytesOf(piece.width, rows);
-            _packed.resize(ZSTD_compressBound(length));
-            const size_t size = ZSTD_compressCCtx(_context.get(), _packed.data(), _packed.size(),
+            const size_t offset = _packed.size();
+            _packed.resize(offset + ZSTD_compressBound(length));
+            const size_t size = ZSTD_compressCCtx(_context.get(), &_packed[offset], _packed.size() - offset,
                                                   &_copy[bytesOf(piece.width, row)], length, PACKING_LEVEL);
+            _packed.resize(ZSTD_isError(size) ? offset : offset + size);
             if (ZSTD_isError(size)) {
                 piece.bands.clear();
                 return;
             }
-            piece.bands.push_back({row, rows,
-                                   std::make_shared<const std::vector<uint8_t>>(
-                                       _packed.begin(), _packed.begin() + static_cast<ptrdiff_t>(size))});
+            piece.bands.push_back({row, rows, offset, size});
         }
     }
 
 private:
-    /// A piece's pixels, with the ring around it. Where the ring lies beyond the atlas, it repeats the edge, as the
-    /// card does at a texture's edge.
-    void cutOut(const Bitmap& pixels, const SpreadAtlas::Piece& piece) {
-        _copy.resize(bytesOf(piece.width, piece.height));
-        const int first = std::clamp(piece.x, 0, pixels.width - 1);
-        const int end = std::clamp(piece.x + piece.width, first + 1, pixels.width);
-        for (int row = 0; row < piece.height; ++row) {
-            const int sourceRow = std::clamp(piece.y + row, 0, pixels.height - 1);
-            uint8_t* line = &_copy[bytesOf(row * piece.width, 1)];
-            std::memcpy(line + bytesOf(first - piece.x, 1), pixels.at(first, sourceRow), bytesOf(end - first, 1));
-            for (int column = 0; column < first - piece.x; ++column)
-                std::memcpy(line + bytesOf(column, 1), pixels.at(first, sourceRow), 4);
-            for (int column = end - piece.x; column < piece.width; ++column)
-                std::memcpy(line + bytesOf(column, 1), pixels.at(end - 1, sourceRow), 4);
-        }
-    }
-
     std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> _context;
     std::vector<uint8_t> _copy;
     std::vector<uint8_t> _packed;
@@ -213,30 +221,53 @@ public:
     Unpacker(const Unpacker&) = delete;
     Unpacker& operator=(const Unpacker&) = delete;
 
-    /// The pixels, or none if they cannot be unpacked.
-    std::future<Bitmap> unpack(std::shared_ptr<const std::vector<uint8_t>> packed, int width, int height) {
-        Job job{std::move(packed), width, height, {}};
-        std::future<Bitmap> pixels = job.done.get_future();
+    /// Gives the pixels, or none if they cannot be unpacked. Asked for before a thread has begun on them, it unpacks
+    /// them itself, rather than wait behind pictures asked for earlier.
+    std::function<Bitmap()> unpack(std::shared_ptr<const std::vector<uint8_t>> block, size_t offset, size_t size,
+                                   int width, int height) {
+        auto job = std::make_shared<Job>(std::move(block), offset, size, width, height);
         {
             const std::scoped_lock lock(_mutex);
-            _jobs.push_back(std::move(job));
+            _jobs.push_back(job);
         }
         _asked.notify_one();
-        return pixels;
+        return [job] { return job->taken.exchange(true) ? job->pixels.get() : job->unpackHere(); };
     }
 
 private:
     struct Job {
-        std::shared_ptr<const std::vector<uint8_t>> packed;
+        Job(std::shared_ptr<const std::vector<uint8_t>> block, size_t offset, size_t size, int width, int height)
+            : block(std::move(block)),
+              offset(offset),
+              size(size),
+              width(width),
+              height(height),
+              pixels(done.get_future()) {}
+
+        Bitmap unpackHere() const {
+            thread_local const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(),
+                                                                                            ZSTD_freeDCtx);
+            Bitmap unpacked{width, height, std::vector<uint8_t>(bytesOf(width, height))};
+            const size_t made = ZSTD_decompressDCtx(context.get(), unpacked.pixels.data(), unpacked.pixels.size(),
+                                                    &(*block)[offset], size);
+            if (ZSTD_isError(made) || made != unpacked.pixels.size()) return {};
+            return unpacked;
+        }
+
+        std::shared_ptr<const std::vector<uint8_t>> block;
+        size_t offset;
+        size_t size;
         int width;
         int height;
+        /// Whether a thread has begun on it.
+        std::atomic<bool> taken = false;
         std::promise<Bitmap> done;
+        std::future<Bitmap> pixels;
     };
 
     void work() {
-        const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
         while (true) {
-            Job job;
+            std::shared_ptr<Job> job;
             {
                 std::unique_lock lock(_mutex);
                 _asked.wait(lock, [this] { return _ending || !_jobs.empty(); });
@@ -244,17 +275,13 @@ private:
                 job = std::move(_jobs.front());
                 _jobs.pop_front();
             }
-            Bitmap pixels{job.width, job.height, std::vector<uint8_t>(bytesOf(job.width, job.height))};
-            const size_t size = ZSTD_decompressDCtx(context.get(), pixels.pixels.data(), pixels.pixels.size(),
-                                                    job.packed->data(), job.packed->size());
-            if (ZSTD_isError(size) || size != pixels.pixels.size()) pixels = {};
-            job.done.set_value(std::move(pixels));
+            if (!job->taken.exchange(true)) job->done.set_value(job->unpackHere());
         }
     }
 
     std::mutex _mutex;
     std::condition_variable _asked;
-    std::deque<Job> _jobs;
+    std::deque<std::shared_ptr<Job>> _jobs;
     bool _ending = false;
     std::vector<std::thread> _threads;
 };
@@ -286,17 +313,32 @@ void Sheets::spread(TexturePage& atlas, Bitmap pixels, const std::vector<Rect>& 
         }
     }
 
-    // Behind the frames. The pieces are touched by nothing else until it is done, and the atlas waits for it before
-    // it goes.
-    spread->packing = std::async(std::launch::async, [pieces = &spread->pieces, pixels = std::move(pixels)]() mutable {
-        std::vector<std::future<void>> parts;
+    // Behind the frames. The pieces' bands are touched by nothing else until it is done, and the atlas waits for it
+    // before it goes.
+    spread->whole = std::make_shared<const Bitmap>(std::move(pixels));
+    spread->packing = std::async(std::launch::async, [atlas = spread.get(), whole = spread->whole] {
+        const Bitmap& pixels = *whole;
+        std::vector<SpreadAtlas::Piece>& pieces = atlas->pieces;
+        std::vector<std::future<std::vector<uint8_t>>> parts;
         for (size_t part = 0; part < PACKING_THREADS; ++part) {
-            parts.push_back(std::async(std::launch::async, [pieces, &pixels, part] {
+            parts.push_back(std::async(std::launch::async, [&pieces, &pixels, part] {
                 Packer packer;
-                for (size_t i = part; i < pieces->size(); i += PACKING_THREADS) packer.pack(pixels, (*pieces)[i]);
+                for (size_t i = part; i < pieces.size(); i += PACKING_THREADS) packer.pack(pixels, pieces[i]);
+                return packer.takePacked();
             }));
         }
-        for (auto& each : parts) each.get();
+        // One block for the whole atlas, large enough that the system maps it apart.
+        auto block = std::make_shared<std::vector<uint8_t>>();
+        std::vector<size_t> starts;
+        for (auto& each : parts) {
+            const std::vector<uint8_t> packed = each.get();
+            starts.push_back(block->size());
+            block->insert(block->end(), packed.begin(), packed.end());
+        }
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            for (SpreadAtlas::Band& band : pieces[i].bands) band.offset += starts[i % PACKING_THREADS];
+        }
+        atlas->packed = std::move(block);
     });
     atlas._patches.clear();
     _packing.push_back(spread);
@@ -305,16 +347,8 @@ void Sheets::spread(TexturePage& atlas, Bitmap pixels, const std::vector<Rect>& 
 
 void Sheets::settle(SpreadAtlas& spread) {
     spread.packing.get();
-    // Whatever a thread allocates stays in its own free lists once freed. The pieces move to this thread's, and the
-    // packing's copies and the atlas's pixels go back to the system.
-    for (SpreadAtlas::Piece& piece : spread.pieces) {
-        for (SpreadAtlas::Band& band : piece.bands)
-            band.packed = std::make_shared<const std::vector<uint8_t>>(*band.packed);
-    }
+    spread.whole.reset();
     std::erase_if(_packing, [&spread](const auto& each) { return each.expired() || each.lock().get() == &spread; });
-#ifdef __GLIBC__
-    if (_packing.empty()) malloc_trim(0);
-#endif
 }
 
 void Sheets::settleReady() {
@@ -336,7 +370,7 @@ void Sheets::ahead(TexturePage& atlas, const Rect& pixels) {
     if (spread->packing.valid()) settle(*spread);
     SpreadAtlas::Piece* piece = spread->pieceOf(pixels);
     if (!piece || piece->bands.empty() || !piece->sheet.expired() || !piece->early.empty()) return;
-    piece->beginUnpacking(unpacker());
+    piece->beginUnpacking(unpacker(), spread->packed);
     piece->earlyFrame = _frames;
     _early.emplace_back(atlas._spread, static_cast<size_t>(piece - spread->pieces.data()));
 }
@@ -371,27 +405,35 @@ std::shared_ptr<TexturePage> Sheets::endFrame() {
 
 Sheets::Placed Sheets::place(TexturePage& atlas, const Rect& pixels) {
     if (!_packing.empty()) settleReady();
-    if (atlas._spread && atlas._spread->packing.valid()) settle(*atlas._spread);
-    SpreadAtlas::Piece* piece = atlas._spread ? atlas._spread->pieceOf(pixels) : nullptr;
+    SpreadAtlas* spread = atlas._spread.get();
+    SpreadAtlas::Piece* piece = spread ? spread->pieceOf(pixels) : nullptr;
     if (!piece) {
-        if (atlas._spread && !std::exchange(atlas._spread->strayReported, true))
+        if (spread && !std::exchange(spread->strayReported, true))
             reportProblem("a part of {} lies in none of its pictures", atlas._path);
         return {};
     }
 
     std::shared_ptr<Sheet> sheet = piece->sheet.lock();
     if (!sheet) {
-        if (piece->bands.empty()) {
+        const bool packing = spread->packing.valid();
+        if (!packing && piece->bands.empty()) {
             reportProblem("a picture of {} cannot be unpacked", atlas._path);
             return {};
         }
-        // Its place is known at once; its pixels are unpacked while the frame goes on, if that has not begun already,
-        // and the card waits for them only when it gets the sheet.
-        if (piece->early.empty()) piece->beginUnpacking(unpacker());
         sheet = room(piece->width, piece->height, piece->sheetX, piece->sheetY);
-        for (size_t i = 0; i < piece->bands.size(); ++i)
-            sheet->page->paste(piece->sheetX, piece->sheetY + piece->bands[i].row, std::move(piece->early[i]));
-        piece->early.clear();
+        if (packing) {
+            // Its atlas is still being packed, so it is cut from the atlas's pixels.
+            Bitmap cut{piece->width, piece->height, {}};
+            cutOut(*spread->whole, *piece, cut.pixels);
+            sheet->page->paste(piece->sheetX, piece->sheetY, std::move(cut));
+        } else {
+            // Its place is known at once; its pixels are unpacked while the frame goes on, if that has not begun
+            // already, and the card waits for them only when it gets the sheet.
+            if (piece->early.empty()) piece->beginUnpacking(unpacker(), spread->packed);
+            for (size_t i = 0; i < piece->bands.size(); ++i)
+                sheet->page->paste(piece->sheetX, piece->sheetY + piece->bands[i].row, std::move(piece->early[i]));
+            piece->early.clear();
+        }
         piece->sheet = sheet;
         _placedNew = true;
     }
@@ -410,9 +452,8 @@ std::shared_ptr<Sheets::Sheet> Sheets::room(int width, int height, int& x, int& 
             return sheet;
         }
     }
-    // A large picture takes a sheet of its own, unless one already made has room.
-    const bool large = width > LARGE_SIDE || height > LARGE_SIDE;
-    if (large && (!_spare || width > SHEET_SIDE || height > SHEET_SIDE)) return addSheet(width, height, false);
+    // A large picture takes a sheet of its own, unless one already drawn on has room.
+    if (width > LARGE_SIDE || height > LARGE_SIDE) return addSheet(width, height, false);
     auto sheet = _spare ? _sheets.emplace_back(std::exchange(_spare, nullptr)) : addSheet(SHEET_SIDE, SHEET_SIDE, true);
     sheet->lastDrawn = _draws;
     sheet->fill(0, 0, width, height);

@@ -65,7 +65,7 @@ private:
     std::shared_ptr<Sheet> room(int width, int height, int& x, int& y);
     std::shared_ptr<Sheet> addSheet(int width, int height, bool shared);
     std::shared_ptr<Sheet> makeSheet(int width, int height, bool shared);
-    /// Takes over the pieces of a packing, waiting for it to end.
+    /// Takes over the pieces of a packing that has ended.
     void settle(SpreadAtlas& spread);
     void settleReady();
     Unpacker& unpacker();

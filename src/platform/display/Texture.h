@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,9 +31,9 @@ public:
 
     /// Of a blank page: puts pixels on it, with their top-left corner at (x, y). The rest of it stays undefined.
     void paste(int x, int y, Bitmap pixels) { _patches.push_back({x, y, std::move(pixels), {}}); }
-    /// Pixels that another thread is making; the card waits for them when it first needs this page. No pixels leave
-    /// the place as it was.
-    void paste(int x, int y, std::future<Bitmap> coming) { _patches.push_back({x, y, {}, std::move(coming)}); }
+    /// Pixels made when the card first needs this page, perhaps on another thread meanwhile. No pixels leave the place
+    /// as it was.
+    void paste(int x, int y, std::function<Bitmap()> coming) { _patches.push_back({x, y, {}, std::move(coming)}); }
 
     /// Its pixels, as the card would get them, which it no longer keeps; none if it has none or they cannot be read.
     std::optional<Bitmap> takePixels();
@@ -50,10 +49,10 @@ private:
         int x;
         int y;
         Bitmap pixels;
-        std::future<Bitmap> coming;
+        std::function<Bitmap()> coming;
 
         const Bitmap& ready() {
-            if (coming.valid()) pixels = coming.get();
+            if (coming) pixels = std::exchange(coming, nullptr)();
             return pixels;
         }
     };

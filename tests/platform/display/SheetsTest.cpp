@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/core/Installation.h"
@@ -15,8 +16,8 @@ namespace kordane {
 namespace {
 
 /// An atlas of ramps, so that any pixel that filtering takes from the wrong place shows. Its pictures: one in the
-/// corner, whose ring lies beyond the atlas; one inside another; a strip with slices; and three too large to share
-/// a sheet.
+/// corner, whose ring lies beyond the atlas; one inside another; a strip with slices; three too large to share a
+/// sheet; and five blocks, of which four fill a sheet.
 struct Ramps {
     Ramps() {
         Bitmap ramps{2000, 700, {}};
@@ -35,6 +36,11 @@ struct Ramps {
             <SubTexture name="left" x="0" y="100" width="600" height="600"/>
             <SubTexture name="middle" x="700" y="100" width="600" height="600"/>
             <SubTexture name="right" x="1350" y="100" width="600" height="600"/>
+            <SubTexture name="block1" x="0" y="100" width="500" height="500"/>
+            <SubTexture name="block2" x="700" y="100" width="500" height="500"/>
+            <SubTexture name="block3" x="1350" y="100" width="500" height="500"/>
+            <SubTexture name="block4" x="50" y="150" width="500" height="500"/>
+            <SubTexture name="block5" x="750" y="150" width="500" height="500"/>
         </TextureAtlas>)");
     }
 
@@ -101,15 +107,14 @@ TEST(Sheets, ASpreadAtlasDrawsAsTheWholeOneDoesFromSheetsOfWhatIsShown) {
 
 TEST(Sheets, OnceTheScreenIsStillABlankSheetIsMadeAheadAndTheNextScreensPicturesFindRoomOnIt) {
     const Ramps ramps;
-    const auto largeTwo = [](Ramps::Player& player) {
-        player.show("left", {0, 0}, 1);
-        player.show("middle", {20, 400}, 1);
+    const auto blocks = [](Ramps::Player& player) {
+        for (int i = 0; i < 5; ++i) player.show(fmt::format("block{}", i + 1), {i * 120.0, i * 150.0}, 1);
         return player.screenshot();
     };
     Bitmap whole;
     {
         Ramps::Player player(ramps, AssetManager::Atlases::Whole);
-        whole = largeTwo(player);
+        whole = blocks(player);
     }
 
     Ramps::Player player(ramps, AssetManager::Atlases::Spread);
@@ -120,10 +125,11 @@ TEST(Sheets, OnceTheScreenIsStillABlankSheetIsMadeAheadAndTheNextScreensPictures
     for (int frame = 0; frame < 20; ++frame) player.screenshot();
     EXPECT_EQ(Sheets::ins().bytesHeld(), 2 * SHEET) << "one blank sheet ahead";
 
-    // The first large picture fits beside the corner; the second takes the blank sheet, and no page of its own.
+    // The blocks overflow the first sheet onto the blank one, and the card makes no sheet in their frame.
     for (const auto& image : std::vector(Stage::game().children())) image->removeFromParent();
-    EXPECT_LE(largestDifference(largeTwo(player), whole), 2) << "a large picture is unpacked in bands";
+    EXPECT_LE(largestDifference(blocks(player), whole), 2) << "a picture is unpacked in bands";
     EXPECT_EQ(Sheets::ins().bytesHeld(), 2 * SHEET);
+    EXPECT_EQ(player.window().lastFrame().batches.size(), 2U);
     for (int frame = 0; frame < 20; ++frame) player.screenshot();
     EXPECT_EQ(Sheets::ins().bytesHeld(), 3 * SHEET) << "a blank sheet is made ahead again";
 }
