@@ -234,6 +234,15 @@ public:
         return [job] { return job->taken.exchange(true) ? job->pixels.get() : job->unpackHere(); };
     }
 
+    /// Lets go of something large on a thread of its own, since giving its memory back to the system takes a while.
+    void letGo(std::shared_ptr<const void> large) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _goners.push_back(std::move(large));
+        }
+        _asked.notify_one();
+    }
+
 private:
     struct Job {
         Job(std::shared_ptr<const std::vector<uint8_t>> block, size_t offset, size_t size, int width, int height)
@@ -268,20 +277,28 @@ private:
     void work() {
         while (true) {
             std::shared_ptr<Job> job;
+            std::shared_ptr<const void> gone;
             {
                 std::unique_lock lock(_mutex);
-                _asked.wait(lock, [this] { return _ending || !_jobs.empty(); });
-                if (_jobs.empty()) return;
-                job = std::move(_jobs.front());
-                _jobs.pop_front();
+                _asked.wait(lock, [this] { return _ending || !_jobs.empty() || !_goners.empty(); });
+                if (!_jobs.empty()) {
+                    job = std::move(_jobs.front());
+                    _jobs.pop_front();
+                } else if (!_goners.empty()) {
+                    gone = std::move(_goners.back());
+                    _goners.pop_back();
+                } else {
+                    return;
+                }
             }
-            if (!job->taken.exchange(true)) job->done.set_value(job->unpackHere());
+            if (job && !job->taken.exchange(true)) job->done.set_value(job->unpackHere());
         }
     }
 
     std::mutex _mutex;
     std::condition_variable _asked;
     std::deque<std::shared_ptr<Job>> _jobs;
+    std::vector<std::shared_ptr<const void>> _goners;
     bool _ending = false;
     std::vector<std::thread> _threads;
 };
@@ -347,7 +364,7 @@ void Sheets::spread(TexturePage& atlas, Bitmap pixels, const std::vector<Rect>& 
 
 void Sheets::settle(SpreadAtlas& spread) {
     spread.packing.get();
-    spread.whole.reset();
+    unpacker().letGo(std::move(spread.whole));
     std::erase_if(_packing, [&spread](const auto& each) { return each.expired() || each.lock().get() == &spread; });
 }
 
