@@ -7,7 +7,6 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include "app/Kordane.h"
 #include "foundation/consts/Settings.h"
@@ -36,9 +35,7 @@ std::string defaultDataDir() {
 
 void play(const Options& options) {
     std::filesystem::create_directories(options.dataDir);
-    // Left to tune itself, the allocator would keep the room of every picture that was ever decoded.
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
-    mallopt(M_ARENA_MAX, 1);
+    tuneAllocator();
 
     const Scope scope;
     if (!options.server.empty()) Settings::ins().useServer(options.server);

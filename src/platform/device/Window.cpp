@@ -21,10 +21,6 @@ constexpr Seconds LONGEST_FRAME = 0.25s;
 constexpr Seconds FRAME_WHILE_MINIMISED = 0.2s;
 constexpr double SHARE_OF_DESKTOP = 0.92;
 constexpr int MOUSE_TOUCH_ID = 0;
-/// Pictures come and go in blocks of megabytes. Left to itself, the allocator raises the size from which it maps a
-/// block of its own to the largest block freed, after which such blocks come from its heap, and the holes that they
-/// leave there are never given back: over a long play memory only grows. A fixed size keeps them mapped apart.
-constexpr int OWN_MAPPING_FROM = 256 * 1024;
 
 constexpr std::array<std::pair<SDL_Keycode, EditKey>, 9> EDIT_KEYS{{
     {SDLK_BACKSPACE, EditKey::Backspace},
@@ -63,10 +59,20 @@ void startVideo(bool offscreen) {
 
 } // namespace
 
-Window::Window(const std::string& title, bool offscreen) {
+void tuneAllocator() {
 #ifdef __GLIBC__
+    // Pictures come and go in blocks of megabytes. Left to itself, the allocator raises the size from which it maps a
+    // block of its own to the largest block freed, after which such blocks come from its heap, and the holes that they
+    // leave there are never given back: over a long play memory only grows. A fixed size keeps them mapped apart.
+    constexpr int OWN_MAPPING_FROM = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM);
+    // The threads that decode and unpack pictures share the main thread's heap rather than each keep one of its own.
+    mallopt(M_ARENA_MAX, 1);
 #endif
+}
+
+Window::Window(const std::string& title, bool offscreen) {
+    tuneAllocator();
     startVideo(offscreen);
 
     const Size screen = Display::ins().screenSize();

@@ -12,6 +12,10 @@ union SDL_Event;
 
 namespace kordane {
 
+/// Sets the allocator as the game needs it, before the first picture is decoded. Opening a window sets it too, so that
+/// whatever draws the game's frames (the game, its benchmarks, its tests) draws them with the same memory.
+void tuneAllocator();
+
 /// The desktop window that stands for the device's screen. It may be resized; the screen keeps its shape inside.
 class Window {
 public:
