@@ -24,9 +24,10 @@ constexpr int SHEET_SIDE = 1024;
 /// A picture wider or higher than this gets a sheet of its own, which wastes nothing, unless a sheet drawn on has room
 /// for it.
 constexpr int LARGE_SIDE = 512;
-/// A fast level: the interface's flat colours compress sixfold, and a picture comes back at a gigabyte a second and
-/// more. The packing is behind the loading bar, and a slower level saves little.
-constexpr int PACKING_LEVEL = 3;
+/// The interface's flat colours compress 6.6 times at this level, against 6 at the fast ones (0.7 MB less), and a
+/// picture comes back as fast, at a gigabyte a second and more. Packing the largest atlas takes 0.2 s on one of the
+/// packing threads, behind the loading bar and the login.
+constexpr int PACKING_LEVEL = 9;
 constexpr size_t PACKING_THREADS = 4;
 /// The most bytes of pixels packed together.
 constexpr size_t BAND_BYTES = size_t{128} << 10;
