@@ -470,8 +470,13 @@ std::shared_ptr<Sheets::Sheet> Sheets::room(int width, int height, int& x, int& 
             return sheet;
         }
     }
-    // A large picture takes a sheet of its own, unless one already drawn on has room.
-    if (width > LARGE_SIDE || height > LARGE_SIDE) return addSheet(width, height, false);
+    // A large picture takes a sheet of its own, unless one already drawn on has room, or it leaves at least half of
+    // the blank sheet ahead to the others: then the card makes nothing in its frame. A larger one would leave only
+    // strips, which the others fill poorly, and more would be held on the card than with a page of its own size.
+    const bool large = width > LARGE_SIDE || height > LARGE_SIDE;
+    const bool halfOfSpare = _spare && width <= SHEET_SIDE && height <= SHEET_SIDE &&
+                             2 * bytesOf(width, height) <= bytesOf(SHEET_SIDE, SHEET_SIDE);
+    if (large && !halfOfSpare) return addSheet(width, height, false);
     auto sheet = _spare ? _sheets.emplace_back(std::exchange(_spare, nullptr)) : addSheet(SHEET_SIDE, SHEET_SIDE, true);
     sheet->lastDrawn = _draws;
     sheet->fill(0, 0, width, height);

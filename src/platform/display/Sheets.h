@@ -19,9 +19,9 @@ struct SpreadAtlas;
 ///
 /// An atlas holds every picture of its kind, and a screen shows few of them, yet a texture of the card takes its whole
 /// size in memory. So a spread atlas keeps each of its pictures compressed, and a picture goes onto a sheet only when
-/// it is first drawn, beside the others drawn lately. A large picture gets a sheet of its own size. The sheets stay
-/// within a limit: past it, the sheet drawn least lately goes, and a new round of pages is announced (`PageRound`), so
-/// that whatever still holds its page lets go.
+/// it is first drawn, beside the others drawn lately. A large picture gets a sheet of its own size, or half of a blank
+/// one. The sheets stay within a limit: past it, the sheet drawn least lately goes, and a new round of pages is
+/// announced (`PageRound`), so that whatever still holds its page lets go.
 class Sheets {
 public:
     static Sheets& ins() { return Scope::get<Sheets>(); }

@@ -17,7 +17,7 @@ namespace {
 
 /// An atlas of ramps, so that any pixel that filtering takes from the wrong place shows. Its pictures: one in the
 /// corner, whose ring lies beyond the atlas; one inside another; a strip with slices; three too large to share a
-/// sheet; and five blocks, of which four fill a sheet.
+/// sheet, and one larger than half a sheet; and five blocks, of which four fill a sheet.
 struct Ramps {
     Ramps() {
         Bitmap ramps{2000, 700, {}};
@@ -36,6 +36,7 @@ struct Ramps {
             <SubTexture name="left" x="0" y="100" width="600" height="600"/>
             <SubTexture name="middle" x="700" y="100" width="600" height="600"/>
             <SubTexture name="right" x="1350" y="100" width="600" height="600"/>
+            <SubTexture name="wide" x="0" y="100" width="1000" height="600"/>
             <SubTexture name="block1" x="0" y="100" width="500" height="500"/>
             <SubTexture name="block2" x="700" y="100" width="500" height="500"/>
             <SubTexture name="block3" x="1350" y="100" width="500" height="500"/>
@@ -132,6 +133,33 @@ TEST(Sheets, OnceTheScreenIsStillABlankSheetIsMadeAheadAndTheNextScreensPictures
     EXPECT_EQ(player.window().lastFrame().batches.size(), 2U);
     for (int frame = 0; frame < 20; ++frame) player.screenshot();
     EXPECT_EQ(Sheets::ins().bytesHeld(), 3 * SHEET) << "a blank sheet is made ahead again";
+}
+
+TEST(Sheets, ALargePictureTakesTheBlankSheetAheadIfItLeavesHalfOfItAndALargerOneASheetOfItsOwn) {
+    const Ramps ramps;
+    Ramps::Player player(ramps, AssetManager::Atlases::Spread);
+    constexpr size_t SHEET = size_t{1024} * 1024 * 4;
+    const auto show = [&](const std::vector<std::string>& pictures) {
+        for (const auto& image : std::vector(Stage::game().children())) image->removeFromParent();
+        for (const std::string& picture : pictures) player.show(picture, {0, 0}, 1);
+        player.screenshot();
+        return player.window().lastFrame().batches.back().page->width();
+    };
+    const auto settle = [&] {
+        for (int frame = 0; frame < 20; ++frame) player.screenshot();
+    };
+
+    show({"block1", "block2", "block3", "block4"});
+    settle();
+    ASSERT_EQ(Sheets::ins().bytesHeld(), 2 * SHEET) << "a full sheet and a blank one ahead";
+    EXPECT_EQ(show({"left"}), 1024) << "on the blank sheet";
+    EXPECT_EQ(Sheets::ins().bytesHeld(), 2 * SHEET);
+    settle();
+    ASSERT_EQ(Sheets::ins().bytesHeld(), 3 * SHEET) << "a blank sheet is made ahead again";
+    EXPECT_EQ(show({"wide"}), 1002) << "too large to leave half of it";
+    EXPECT_EQ(Sheets::ins().bytesHeld(), 3 * SHEET + size_t{1002} * 602 * 4);
+    EXPECT_EQ(show({"middle"}), 1024) << "the blank sheet waited for another";
+    EXPECT_EQ(Sheets::ins().bytesHeld(), 3 * SHEET + size_t{1002} * 602 * 4);
 }
 
 TEST(Sheets, PastTheirLimitTheSheetDrawnLeastLatelyGoesOnceNothingShowsItAndComesBackAsItWas) {
