@@ -400,6 +400,7 @@ Sheets::Unpacker& Sheets::unpacker() {
 
 std::shared_ptr<TexturePage> Sheets::endFrame() {
     ++_frames;
+    _drawsBeforeFrame = _draws;
     // Pixels unpacked ahead for a picture that no frame drew soon after are let go.
     std::erase_if(_early, [this](const auto& each) {
         const auto spread = each.first.lock();
@@ -489,10 +490,14 @@ std::shared_ptr<Sheets::Sheet> Sheets::addSheet(int width, int height, bool shar
 
 std::shared_ptr<Sheets::Sheet> Sheets::makeSheet(int width, int height, bool shared) {
     // The blank sheet ahead goes first, then the sheet drawn least lately. Its pictures go on another when next
-    // drawn; its page lives on while a frame or a recording holds it, and the new round tells those to let go.
+    // drawn; its page lives on while a frame or a recording holds it, and the new round tells those to let go. A
+    // sheet that this frame has drawn on stays, past the limit if need be: else the frame after would put its
+    // pictures on a new sheet, letting go of another that it shows, and so on for as long as the screen shows them.
+    // The sheets come back within the limit as soon as pictures of another screen are drawn.
     if (_spare && _bytes + bytesOf(width, height) > _mostBytes) _bytes -= std::exchange(_spare, nullptr)->bytes();
     while (!_sheets.empty() && _bytes + bytesOf(width, height) > _mostBytes) {
         const auto oldest = std::ranges::min_element(_sheets, {}, &Sheet::lastDrawn);
+        if ((*oldest)->lastDrawn > _drawsBeforeFrame) break;
         _bytes -= (*oldest)->bytes();
         _sheets.erase(oldest);
         PageRound::next();

@@ -20,8 +20,8 @@ struct SpreadAtlas;
 /// An atlas holds every picture of its kind, and a screen shows few of them, yet a texture of the card takes its whole
 /// size in memory. So a spread atlas keeps each of its pictures compressed, and a picture goes onto a sheet only when
 /// it is first drawn, beside the others drawn lately. A large picture gets a sheet of its own size, or half of a blank
-/// one. The sheets stay within a limit: past it, the sheet drawn least lately goes, and a new round of pages is
-/// announced (`PageRound`), so that whatever still holds its page lets go.
+/// one. The sheets stay within a limit: past it, the sheet drawn least lately goes, unless the frame being drawn
+/// has drawn on it, and a new round of pages is announced (`PageRound`), so that whatever still holds its page lets go.
 class Sheets {
 public:
     static Sheets& ins() { return Scope::get<Sheets>(); }
@@ -73,6 +73,8 @@ private:
     size_t _mostBytes;
     /// Counts the pictures drawn, as the clock of when a sheet was drawn last.
     uint64_t _draws = 0;
+    /// The count of pictures drawn when this frame began.
+    uint64_t _drawsBeforeFrame = 0;
     std::vector<std::shared_ptr<Sheet>> _sheets;
     std::vector<std::weak_ptr<SpreadAtlas>> _packing;
     size_t _bytes = 0;

@@ -192,5 +192,33 @@ TEST(Sheets, PastTheirLimitTheSheetDrawnLeastLatelyGoesOnceNothingShowsItAndCome
     EXPECT_EQ(std::set({leftColour, middleColour, rightColour}).size(), 3U);
 }
 
+TEST(Sheets, AScreenThatShowsMoreThanTheirLimitKeepsItsSheetsAndTheyComeBackWithinItOnTheNextScreen) {
+    const Ramps ramps;
+    Ramps::Player player(ramps, AssetManager::Atlases::Spread);
+    // Room for two large pictures.
+    Scope::install<Sheets>(size_t{3} << 20);
+    constexpr size_t LARGE = size_t{602} * 602 * 4;
+    const auto show = [&](const std::vector<std::string>& pictures, int frames) {
+        for (const auto& image : std::vector(Stage::game().children())) image->removeFromParent();
+        for (size_t i = 0; i < pictures.size(); ++i) player.show(pictures[i], {i * 200.0, 0}, 1);
+        std::vector<std::weak_ptr<TexturePage>> sheets;
+        for (int frame = 0; frame < frames; ++frame) player.screenshot();
+        for (const DrawList::Batch& batch : player.window().lastFrame().batches) sheets.push_back(batch.page);
+        return sheets;
+    };
+
+    const uint64_t round = PageRound::current();
+    const auto three = show({"left", "middle", "right"}, 6);
+    EXPECT_EQ(PageRound::current(), round) << "no sheet that the screen shows is let go";
+    EXPECT_EQ(Sheets::ins().bytesHeld(), 3 * LARGE);
+    ASSERT_EQ(three.size(), 3U);
+
+    show({"left", "corner"}, 2);
+    EXPECT_EQ(PageRound::current(), round + 2);
+    EXPECT_EQ(std::ranges::count_if(three, [](const auto& sheet) { return !sheet.expired(); }), 1)
+        << "the two sheets no longer shown are let go";
+    EXPECT_EQ(Sheets::ins().bytesHeld(), LARGE + size_t{1024} * 1024 * 4);
+}
+
 } // namespace
 } // namespace kordane
