@@ -4,6 +4,7 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/Painter.h"
 #include "platform/display/PictureLoader.h"
+#include "platform/display/Sheets.h"
 
 namespace kordane {
 
@@ -48,6 +49,7 @@ void Display::advance(Seconds passed) {
 
 void Display::paint(DrawList& list, const Matrix& toPixels) {
     PageRound::sweep();
+    if (auto* sheets = Scope::find<Sheets>()) sheets->beginFrame();
     list.vertices.clear();
     list.batches.clear();
     for (const auto& stage : {_game, _native}) {

@@ -400,7 +400,6 @@ Sheets::Unpacker& Sheets::unpacker() {
 
 std::shared_ptr<TexturePage> Sheets::endFrame() {
     ++_frames;
-    _drawsBeforeFrame = _draws;
     // Pixels unpacked ahead for a picture that no frame drew soon after are let go.
     std::erase_if(_early, [this](const auto& each) {
         const auto spread = each.first.lock();

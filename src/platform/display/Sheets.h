@@ -51,6 +51,9 @@ public:
     /// unpacked now, and are let go unless a frame soon draws it.
     void ahead(TexturePage& atlas, const Rect& pixels);
 
+    /// Told before each frame is painted, whether or not it is then drawn.
+    void beginFrame() { _drawsBeforeFrame = _draws; }
+
     /// Told by the renderer after each frame. It gives a blank sheet that the card is to make now, if any.
     std::shared_ptr<TexturePage> endFrame();
 
