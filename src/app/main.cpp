@@ -14,6 +14,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/device/Window.h"
 #include "platform/display/Display.h"
+#include "platform/display/Sheets.h"
 #include "platform/net/CurlTransport.h"
 #include "platform/storage/CredentialStorage.h"
 #include "platform/storage/LocalRecord.h"
@@ -40,6 +41,7 @@ void play(const Options& options) {
     const Scope scope;
     if (!options.server.empty()) Settings::ins().useServer(options.server);
     Scope::install<Display>(Size{1.0 * options.screen[0], 1.0 * options.screen[1]});
+    Scope::install<Sheets>(Sheets::MOST_BYTES, options.dataDir);
     preloadLoginPictures(Display::ins());
     Window window("岚冠 Kordane");
     Scope::provide<Audio>(openSoundCard());

@@ -11,8 +11,11 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zstd.h>
 
 #include "platform/core/Log.h"
@@ -42,6 +45,61 @@ size_t bytesOf(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
 }
 
+/// An atlas's packed bytes: in a file where one could be written, else in memory.
+class PackedBlock {
+public:
+    PackedBlock(std::vector<uint8_t> bytes, const std::filesystem::path& folder) : _bytes(std::move(bytes)) {
+        if (folder.empty() || _bytes.empty()) return;
+        _file = openUnnamed(folder);
+        if (_file < 0) return;
+        for (size_t written = 0; written < _bytes.size();) {
+            const ssize_t count = ::write(_file, &_bytes[written], _bytes.size() - written);
+            if (count <= 0) {
+                ::close(std::exchange(_file, -1));
+                return;
+            }
+            written += static_cast<size_t>(count);
+        }
+        _bytes = std::vector<uint8_t>();
+    }
+
+    ~PackedBlock() {
+        if (_file >= 0) ::close(_file);
+    }
+
+    PackedBlock(const PackedBlock&) = delete;
+    PackedBlock& operator=(const PackedBlock&) = delete;
+
+    /// The bytes from `offset`, read into `buffer` if they lie in the file; none if they cannot be read.
+    std::span<const uint8_t> read(size_t offset, size_t size, std::vector<uint8_t>& buffer) const {
+        if (_file < 0)
+            return offset + size <= _bytes.size() ? std::span(&_bytes[offset], size) : std::span<const uint8_t>{};
+        buffer.resize(size);
+        for (size_t got = 0; got < size;) {
+            const ssize_t count = ::pread(_file, &buffer[got], size - got, static_cast<off_t>(offset + got));
+            if (count <= 0) return {};
+            got += static_cast<size_t>(count);
+        }
+        return buffer;
+    }
+
+private:
+    /// A file that has no name from the start, or loses it at once: nothing else can open it, and the system takes it
+    /// back once the game lets go of it, even if the game ends abruptly.
+    static int openUnnamed(const std::filesystem::path& folder) {
+#ifdef O_TMPFILE
+        if (const int file = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600); file >= 0) return file;
+#endif
+        std::string name = (folder / "packed-XXXXXX").string();
+        const int file = ::mkstemp(name.data());
+        if (file >= 0) ::unlink(name.c_str());
+        return file;
+    }
+
+    std::vector<uint8_t> _bytes;
+    int _file = -1;
+};
+
 } // namespace
 
 /// The pictures of a spread atlas, each with the ring around it, and where each lies on a sheet, while it does.
@@ -70,7 +128,7 @@ struct SpreadAtlas {
         uint64_t earlyFrame = 0;
 
         template <class Unpacker>
-        void beginUnpacking(Unpacker& unpacker, const std::shared_ptr<const std::vector<uint8_t>>& block) {
+        void beginUnpacking(Unpacker& unpacker, const std::shared_ptr<const PackedBlock>& block) {
             for (const Band& band : bands)
                 early.push_back(unpacker.unpack(block, band.offset, band.size, width, band.rows));
         }
@@ -86,9 +144,8 @@ struct SpreadAtlas {
     bool strayReported = false;
     /// The atlas's pixels, while its pieces are being packed. The packing writes only the pieces' bands and the block.
     std::shared_ptr<const Bitmap> whole;
-    /// Every band's bytes, one after another: one block, which the system takes back whole once the atlas and every
-    /// unpacking under way let go of it.
-    std::shared_ptr<const std::vector<uint8_t>> packed;
+    /// Every band's bytes, one after another, kept until the atlas and every unpacking under way let go of them.
+    std::shared_ptr<const PackedBlock> packed;
     /// Last, so that it is the first to go: it waits for the packing, which fills the pieces.
     std::future<void> packing;
 
@@ -224,8 +281,8 @@ public:
 
     /// Gives the pixels, or none if they cannot be unpacked. Asked for before a thread has begun on them, it unpacks
     /// them itself, rather than wait behind pictures asked for earlier.
-    std::function<Bitmap()> unpack(std::shared_ptr<const std::vector<uint8_t>> block, size_t offset, size_t size,
-                                   int width, int height) {
+    std::function<Bitmap()> unpack(std::shared_ptr<const PackedBlock> block, size_t offset, size_t size, int width,
+                                   int height) {
         auto job = std::make_shared<Job>(std::move(block), offset, size, width, height);
         {
             const std::scoped_lock lock(_mutex);
@@ -246,7 +303,7 @@ public:
 
 private:
     struct Job {
-        Job(std::shared_ptr<const std::vector<uint8_t>> block, size_t offset, size_t size, int width, int height)
+        Job(std::shared_ptr<const PackedBlock> block, size_t offset, size_t size, int width, int height)
             : block(std::move(block)),
               offset(offset),
               size(size),
@@ -257,14 +314,17 @@ private:
         Bitmap unpackHere() const {
             thread_local const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(),
                                                                                             ZSTD_freeDCtx);
+            thread_local std::vector<uint8_t> read;
+            const std::span<const uint8_t> packed = block->read(offset, size, read);
+            if (packed.empty()) return {};
             Bitmap unpacked{width, height, std::vector<uint8_t>(bytesOf(width, height))};
             const size_t made = ZSTD_decompressDCtx(context.get(), unpacked.pixels.data(), unpacked.pixels.size(),
-                                                    &(*block)[offset], size);
+                                                    packed.data(), packed.size());
             if (ZSTD_isError(made) || made != unpacked.pixels.size()) return {};
             return unpacked;
         }
 
-        std::shared_ptr<const std::vector<uint8_t>> block;
+        std::shared_ptr<const PackedBlock> block;
         size_t offset;
         size_t size;
         int width;
@@ -304,7 +364,7 @@ private:
     std::vector<std::thread> _threads;
 };
 
-Sheets::Sheets(size_t mostBytes) : _mostBytes(mostBytes) {}
+Sheets::Sheets(size_t mostBytes, std::filesystem::path folder) : _mostBytes(mostBytes), _folder(std::move(folder)) {}
 
 Sheets::~Sheets() = default;
 
@@ -334,7 +394,7 @@ void Sheets::spread(TexturePage& atlas, Bitmap pixels, const std::vector<Rect>& 
     // Behind the frames. The pieces' bands are touched by nothing else until it is done, and the atlas waits for it
     // before it goes.
     spread->whole = std::make_shared<const Bitmap>(std::move(pixels));
-    spread->packing = std::async(std::launch::async, [atlas = spread.get(), whole = spread->whole] {
+    spread->packing = std::async(std::launch::async, [atlas = spread.get(), whole = spread->whole, folder = _folder] {
         const Bitmap& pixels = *whole;
         std::vector<SpreadAtlas::Piece>& pieces = atlas->pieces;
         std::vector<std::future<std::vector<uint8_t>>> parts;
@@ -346,17 +406,17 @@ void Sheets::spread(TexturePage& atlas, Bitmap pixels, const std::vector<Rect>& 
             }));
         }
         // One block for the whole atlas, large enough that the system maps it apart.
-        auto block = std::make_shared<std::vector<uint8_t>>();
+        std::vector<uint8_t> block;
         std::vector<size_t> starts;
         for (auto& each : parts) {
             const std::vector<uint8_t> packed = each.get();
-            starts.push_back(block->size());
-            block->insert(block->end(), packed.begin(), packed.end());
+            starts.push_back(block.size());
+            block.insert(block.end(), packed.begin(), packed.end());
         }
         for (size_t i = 0; i < pieces.size(); ++i) {
             for (SpreadAtlas::Band& band : pieces[i].bands) band.offset += starts[i % PACKING_THREADS];
         }
-        atlas->packed = std::move(block);
+        atlas->packed = std::make_shared<const PackedBlock>(std::move(block), folder);
     });
     atlas._patches.clear();
     _packing.push_back(spread);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -29,7 +30,10 @@ public:
     /// The limit of the sheets, in bytes of the card: the interface drawn on one screen fits several times over.
     static constexpr size_t MOST_BYTES = size_t{28} << 20;
 
-    explicit Sheets(size_t mostBytes = MOST_BYTES);
+    /// Where a `folder` is given, the atlases' packed pictures are kept in files there that nothing else can open and
+    /// that go with the game, so that they take the system's memory only while it has room to spare; else they are
+    /// kept in memory.
+    explicit Sheets(size_t mostBytes = MOST_BYTES, std::filesystem::path folder = {});
     ~Sheets();
     Sheets(const Sheets&) = delete;
     Sheets& operator=(const Sheets&) = delete;
@@ -74,6 +78,7 @@ private:
     Unpacker& unpacker();
 
     size_t _mostBytes;
+    std::filesystem::path _folder;
     /// Counts the pictures drawn, as the clock of when a sheet was drawn last.
     uint64_t _draws = 0;
     /// The count of pictures drawn when this frame began.

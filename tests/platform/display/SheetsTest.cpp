@@ -1,5 +1,8 @@
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
+#include <thread>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -45,10 +48,13 @@ struct Ramps {
         </TextureAtlas>)");
     }
 
-    /// Loads the atlas, as a whole or spread, in a driver of its own.
+    /// Loads the atlas, as a whole or spread, in a driver of its own; spread, its pictures are packed in memory or in
+    /// a folder.
     struct Player : StageDriver {
-        Player(const Ramps& ramps, AssetManager::Atlases atlases) : assets(atlases) {
+        Player(const Ramps& ramps, AssetManager::Atlases atlases, const std::filesystem::path& packedIn = {})
+            : assets(atlases) {
             Scope::install<Installation>(ramps.folder.path());
+            Scope::install<Sheets>(Sheets::MOST_BYTES, packedIn);
             assets.enqueue("ramps.atf");
             assets.enqueue("ramps.xml");
             assets.loadQueue();
@@ -75,6 +81,17 @@ Bitmap smallPictures(Ramps::Player& player) {
     Stage::game().addAt<Scale9Image>({10.6, 150.3}, player.assets.getTexture("strip"), 610, 37);
     Stage::game().addAt<Gauge>({10, 220}, player.assets.getTexture("strip"), 500, 40)->ratio = 0.37;
     return player.screenshot();
+}
+
+/// The files that the program holds open in a folder, such as those that it has already taken the names of.
+size_t filesOpenIn(const std::filesystem::path& folder) {
+    size_t count = 0;
+    if (folder.empty()) return count;
+    for (const auto& open : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code closed;
+        if (std::filesystem::read_symlink(open.path(), closed).parent_path() == folder && !closed) ++count;
+    }
+    return count;
 }
 
 /// The largest difference of a channel between two pictures of the same size.
@@ -104,6 +121,45 @@ TEST(Sheets, ASpreadAtlasDrawsAsTheWholeOneDoesFromSheetsOfWhatIsShown) {
     EXPECT_EQ(batches.size(), 1U) << "the pictures shown share one sheet";
     EXPECT_EQ(batches.front().page->width(), 1024);
     EXPECT_EQ(Sheets::ins().bytesHeld(), size_t{1024 * 1024 * 4}) << "the large pictures are not on the card";
+}
+
+TEST(Sheets, PicturesPackedInAFileThatNoneCanOpenDrawAsThosePackedInMemory) {
+    const Ramps ramps;
+    const auto draw = [](Ramps::Player& player) {
+        const Bitmap small = smallPictures(player);
+        for (const auto& image : std::vector(Stage::game().children())) image->removeFromParent();
+        player.show("left", {10.5, 20.25}, 0.9);
+        return std::pair{small, player.screenshot()};
+    };
+    std::pair<Bitmap, Bitmap> whole;
+    {
+        Ramps::Player player(ramps, AssetManager::Atlases::Whole);
+        whole = draw(player);
+    }
+
+    const TempFolder packs;
+    const struct {
+        const char* where;
+        std::filesystem::path folder;
+        size_t files;
+    } cases[] = {{"in memory", {}, 0},
+                 {"in a file", packs.path(), 1},
+                 {"in memory, for want of a folder", packs.file("gone"), 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.where);
+        Ramps::Player player(ramps, AssetManager::Atlases::Spread, each.folder);
+        // The atlas is packed behind the frames; its pictures are drawn once it is done, from the packs.
+        for (int wait = 0; wait < 100 && filesOpenIn(each.folder) < each.files; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(filesOpenIn(each.folder), each.files);
+
+        const auto [small, large] = draw(player);
+        EXPECT_LE(largestDifference(small, whole.first), 2);
+        EXPECT_LE(largestDifference(large, whole.second), 2) << "a large picture, read from its bands";
+        EXPECT_TRUE(std::filesystem::is_empty(packs.path())) << "the file has no name";
+    }
+    EXPECT_EQ(filesOpenIn(packs.path()), 0U) << "and goes with the atlas";
 }
 
 TEST(Sheets, OnceTheScreenIsStillABlankSheetIsMadeAheadAndTheNextScreensPicturesFindRoomOnIt) {

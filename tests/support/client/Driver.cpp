@@ -14,6 +14,7 @@
 #include "module/dailylogin/model/DailyPrompt.h"
 #include "platform/amf/Packet.h"
 #include "platform/controls/TextInput.h"
+#include "platform/display/Sheets.h"
 #include "platform/net/CurlTransport.h"
 #include "platform/storage/CredentialStorage.h"
 #include "platform/storage/LocalRecord.h"
@@ -38,6 +39,7 @@ Driver::Driver(World& world, Size screen) : StageDriver(screen, world.server.now
     Settings::ins().useServer(_server.url());
     _peer = &Scope::install<HttpTransport, ScriptedPeer>();
     _peer->relayTo(relayOverHttp());
+    Scope::install<Sheets>(Sheets::MOST_BYTES, world.dataDir.path());
     Scope::install<LocalRecord>(world.dataDir.path(), "ZTData");
     Scope::provide<CredentialStorage>(openSealedCredentialStorage(world.dataDir.path()));
 
