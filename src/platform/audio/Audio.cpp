@@ -9,6 +9,10 @@ namespace kordane {
 namespace {
 
 constexpr int CHANNELS = 24;
+/// The game's sounds are made with one channel (`content/tools/sound.py`) and none is placed left or right, so the card
+/// mixes one, which the system plays on every speaker. An effect is kept decoded in the card's form: in half the
+/// memory that two channels would take.
+constexpr int SPEAKERS = 1;
 /// A longer file is a tune, which is decoded as it plays; decoded whole, each would take megabytes.
 constexpr uintmax_t LARGEST_EFFECT_BYTES = 100'000;
 
@@ -58,7 +62,7 @@ private:
 
 std::shared_ptr<Audio> openSoundCard() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return std::make_shared<SoundCard>();
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, SPEAKERS, 1024) == 0) return std::make_shared<SoundCard>();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     return std::make_shared<Audio>();
